@@ -1,0 +1,88 @@
+#include "engine/core/Registry.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+const FieldInfo* ClassInfo::field(std::string_view n) const {
+  for (const auto& f : fields) {
+    if (f.name == n) return &f;
+  }
+  return nullptr;
+}
+
+const HandlerInfo* ClassInfo::handler(std::string_view n) const {
+  for (const auto& h : handlers) {
+    if (h.name == n) return &h;
+  }
+  return nullptr;
+}
+
+const StaticInfo* ClassInfo::staticValue(std::string_view n) const {
+  for (const auto& s : statics) {
+    if (s.name == n) return &s;
+  }
+  return nullptr;
+}
+
+std::string FieldInfo::targetType() const { return Registry::global().typeName(target); }
+
+Registry::Registry() {
+  typeNames_[typeid(GameObject)] = "GameObject";
+  typeNames_[typeid(bool)] = "bool";
+  typeNames_[typeid(int)] = "int";
+  typeNames_[typeid(float)] = "float";
+  typeNames_[typeid(std::string)] = "string";
+}
+
+Registry& Registry::global() {
+  static Registry registry;
+  return registry;
+}
+
+const ClassInfo* Registry::find(std::string_view name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+const ClassInfo* Registry::find(std::type_index type) const {
+  for (const auto& [name, info] : classes_) {
+    if (info.type == type) return &info;
+  }
+  return nullptr;
+}
+
+std::vector<const ClassInfo*> Registry::all() const {
+  std::vector<const ClassInfo*> out;
+  for (const auto& [name, info] : classes_) out.push_back(&info);
+  return out;
+}
+
+std::string Registry::typeName(std::type_index type) const {
+  auto it = typeNames_.find(type);
+  return it == typeNames_.end() ? std::string(type.name()) : it->second;
+}
+
+ClassInfo& Registry::add(ClassInfo info) {
+  std::string name = info.name;
+  return classes_.insert_or_assign(std::move(name), std::move(info)).first->second;
+}
+
+void Registry::resetStatics() const {
+  for (const auto& [name, info] : classes_) {
+    for (const auto& s : info.statics) s.reset();
+  }
+}
+
+std::string formatFieldNumber(double v) {
+  char buf[64];
+  if (std::floor(v) == v && std::fabs(v) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+  } else {
+    std::snprintf(buf, sizeof buf, "%g", v);
+  }
+  return buf;
+}
+
+}  // namespace engine

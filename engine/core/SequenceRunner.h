@@ -1,0 +1,67 @@
+#pragma once
+
+// Keeps every running timed sequence of a world and resumes those whose wait is over, once per
+// frame after the frame updates.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class Behaviour;
+
+struct SequenceState {
+  enum class Wait { Time, Frame, Sequence };
+
+  std::uint64_t id = 0;
+  SequenceHandlePromise handle;
+  Behaviour* owner = nullptr;
+  class SequenceRunner* runner = nullptr;
+  Wait wait = Wait::Frame;
+  Ticks wakeAt = 0;
+  std::uint64_t waitOn = 0;
+  std::uint64_t suspendedFrame = 0;
+  bool running = false;
+  bool cancelled = false;
+  bool done = false;
+};
+
+class SequenceRunner {
+ public:
+  SequenceRunner() = default;
+  SequenceRunner(const SequenceRunner&) = delete;
+  SequenceRunner& operator=(const SequenceRunner&) = delete;
+  ~SequenceRunner();
+
+  // Runs the sequence at once up to its first wait.
+  SequenceHandle start(Behaviour& owner, Sequence sequence);
+  void stop(std::uint64_t id);
+  void stopAll(const Behaviour& owner);
+  bool isRunning(std::uint64_t id) const;
+
+  // Resumes every sequence whose wait has ended, given the frame's game time and number.
+  void resumeDue(Ticks now, std::uint64_t frame);
+
+  Ticks now() const { return now_; }
+  std::uint64_t frame() const { return frame_; }
+  std::size_t runningCount() const;
+  // Ends every sequence without resuming it (the world is going away).
+  void clear();
+
+ private:
+  void resume(SequenceState& state);
+  void finish(SequenceState& state);
+  bool due(const SequenceState& state) const;
+  void compact();
+
+  std::vector<std::unique_ptr<SequenceState>> states_;
+  std::uint64_t nextId_ = 1;
+  Ticks now_ = 0;
+  std::uint64_t frame_ = 0;
+  int resumeDepth_ = 0;
+};
+
+}  // namespace engine
