@@ -1,0 +1,83 @@
+#pragma once
+
+// The UI widgets a scene file places on objects. They are data the designer sets and the game
+// changes; layout, hit testing and drawing read them (UiLayout.h, the pointer router, the
+// window's renderer).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// The root of a group of UI drawn together. Canvases draw in sorting order (higher on top); a
+// root canvas also scales its contents from the reference resolution to the screen.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+  Vec2 referenceResolution{1280.0f, 720.0f};
+  // 0 scales by width, 1 by height, values between blend the two (logarithmically).
+  float matchWidthOrHeight = 0.0f;
+};
+
+// A picture: a sprite by resource path, tinted. Takes touches unless told otherwise, so a panel
+// covers what lies under it.
+class Image : public Component {
+ public:
+  std::string sprite;
+  Color color;
+  bool takesTouches = true;
+};
+
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+// A label. The string may hold markup: <color=#RRGGBB> or #RRGGBBAA, <size=N>, <b>, line breaks.
+class Text : public Component {
+ public:
+  std::string text;
+  int fontSize = 28;
+  Color color{0.2f, 0.2f, 0.2f, 1.0f};
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  float outlineWidth = 0.0f;
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  bool takesTouches = false;
+};
+
+// One named action behind a button event: "Class.Handler" and what it calls.
+struct ButtonAction {
+  std::string name;
+  std::function<void()> call;
+};
+
+// A button: taps on its object (or its children) call its click actions, unless it is not
+// interactable. Press and release fire separately from the click.
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Ref<Image> image;
+  std::vector<ButtonAction> onClick;
+  std::vector<ButtonAction> onPress;
+  std::vector<ButtonAction> onRelease;
+};
+
+// A scrolling area: the player drags or wheels `content` inside `viewport`.
+class ScrollView : public Component {
+ public:
+  Ref<GameObject> content;
+  Ref<GameObject> viewport;
+  bool horizontal = false;
+  bool vertical = true;
+  // Canvas units moved per wheel notch.
+  float wheelStep = 60.0f;
+};
+
+}  // namespace engine
