@@ -26,4 +26,10 @@ struct Services {
   const Settings* settings = nullptr;
 };
 
+// The services of the running game, for code that has no world at hand (a table read from a
+// static helper). The front-end installs them once at start-up and again on a relaunch.
+Services& services();
+void installServices(const Services& installed);
+
+
 }  // namespace engine
