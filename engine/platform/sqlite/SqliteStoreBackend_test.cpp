@@ -1,0 +1,419 @@
+// The save file: every value comes back bit for bit after a restart, damaged files are kept and
+// the game goes on from the backup, the files are the player's alone, and a commit the disk
+// refuses is retried without losing anything.
+
+#include "engine/platform/sqlite/SqliteStoreBackend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/sqlite/TestSaveFolder.h"
+#include "engine/services/Store.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using savetest::readBytes;
+using savetest::TestSaveFolder;
+using savetest::writeBytes;
+using Outcome = StoreRecoveryNotice::Outcome;
+
+std::unique_ptr<Store> openStore(const fs::path& folder) {
+  return std::make_unique<Store>(SqliteStoreBackend::open(folder));
+}
+
+// Recovery logs warnings for a maintainer; the tests keep them and look at them when it matters.
+class QuietLog {
+ public:
+  QuietLog() {
+    previous_ = setLogSink([this](LogLevel level, std::string_view m) { lines.emplace_back(level, m); });
+  }
+  ~QuietLog() { setLogSink(previous_); }
+  int count(LogLevel level) const {
+    int n = 0;
+    for (const auto& line : lines) n += line.first == level;
+    return n;
+  }
+  std::vector<std::pair<LogLevel, std::string>> lines;
+
+ private:
+  LogSink previous_;
+};
+
+bool sameValue(const StoreValue& a, const StoreValue& b) {
+  const float* fa = std::get_if<float>(&a);
+  const float* fb = std::get_if<float>(&b);
+  if (fa && fb) {
+    return std::isnan(*fa) ? std::isnan(*fb) : std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  }
+  return a == b;
+}
+
+StoreValue readBack(const Store& store, std::string_view key, const StoreValue& like) {
+  switch (like.index()) {
+    case 1: return store.getInt(key);
+    case 2: return store.getFloat(key);
+    case 3: return store.getString(key);
+    default: return store.hasKey(key) ? StoreValue(store.getString(key)) : StoreValue();
+  }
+}
+
+void write(Store& store, std::string_view key, const StoreValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) store.setInt(key, *i);
+  if (const auto* f = std::get_if<float>(&value)) store.setFloat(key, *f);
+  if (const auto* s = std::get_if<std::string>(&value)) store.setString(key, *s);
+  if (std::holds_alternative<std::monostate>(value)) store.deleteKey(key);
+}
+
+struct KeyValue {
+  std::string key;
+  StoreValue value;
+};
+
+const std::vector<KeyValue>& edgeValues() {
+  static const std::vector<KeyValue> values = {
+      {"saveIntMax", std::numeric_limits<std::int32_t>::max()},
+      {"saveIntMin", std::numeric_limits<std::int32_t>::min()},
+      {"saveIntZero", 0},
+      {"saveRealNegativeZero", -0.0f},
+      {"saveRealThird", 1.0f / 3.0f},
+      {"saveRealLargest", std::numeric_limits<float>::max()},
+      {"saveRealSubnormal", std::numeric_limits<float>::denorm_min()},
+      {"saveRealInfinity", -std::numeric_limits<float>::infinity()},
+      {"saveRealNaN", std::numeric_limits<float>::quiet_NaN()},
+      {"saveStringEmpty", std::string()},
+      {"saveStringWithNul", std::string("a\0b", 3)},
+      {"saveStringUnicode", std::string("\xe2\x98\x83 snow")},
+      {"saveStringLong", std::string(100000, 'x')},
+      {"", 1},
+      {std::string("saveKey\0Nul", 11), 2},
+  };
+  return values;
+}
+
+TEST(SqliteStore, EveryValueComesBackExactlyAfterARestart) {
+  TestSaveFolder folder;
+  QuietLog log;
+  {
+    auto store = openStore(folder.path());
+    for (const auto& [key, value] : edgeValues()) write(*store, key, value);
+    store->commitFrame();
+  }
+  auto store = openStore(folder.path());
+  for (const auto& [key, value] : edgeValues()) {
+    EXPECT_TRUE(sameValue(readBack(*store, key, value), value)) << "key \"" << key << "\"";
+    EXPECT_TRUE(store->hasKey(key)) << key;
+  }
+}
+
+// The upsert must replace the type column too, and a delete must reach the file.
+TEST(SqliteStore, TypeChangesDeletesAndResetsPersist) {
+  TestSaveFolder folder;
+  QuietLog log;
+  {
+    auto store = openStore(folder.path());
+    store->setInt("saveA", 1);
+    store->setString("saveB", "two");
+    store->setFloat("saveC", 3.0f);
+    store->commitFrame();
+    store->setString("saveA", "one");
+    store->deleteKey("saveB");
+    store->commitFrame();
+  }
+  {
+    auto store = openStore(folder.path());
+    EXPECT_EQ(store->getString("saveA"), "one");
+    EXPECT_EQ(store->getInt("saveA"), 0);
+    EXPECT_FALSE(store->hasKey("saveB"));
+    EXPECT_EQ(store->getFloat("saveC"), 3.0f);
+    store->deleteAll();
+    store->setInt("saveMyCoin", 10000);
+  }
+  auto store = openStore(folder.path());
+  EXPECT_FALSE(store->hasKey("saveA"));
+  EXPECT_FALSE(store->hasKey("saveC"));
+  EXPECT_EQ(store->getInt("saveMyCoin"), 10000);
+}
+
+TEST(SqliteStore, AFirstStartIsANewGameWithoutANotice) {
+  TestSaveFolder folder;
+  QuietLog log;
+  auto store = openStore(folder.path());
+  EXPECT_FALSE(store->hasKey("saveLanguage"));
+  EXPECT_FALSE(store->takeRecoveryNotice());
+  EXPECT_TRUE(fs::exists(folder / "save.db"));
+  EXPECT_TRUE(fs::exists(folder / "save.db.bak"));
+  EXPECT_EQ(log.count(LogLevel::Warning), 0);
+}
+
+TEST(SqliteStore, ASecondCopyOfTheGameCannotOpenTheSameSave) {
+  TestSaveFolder folder;
+  QuietLog log;
+  auto first = openStore(folder.path());
+  first->setInt("saveMyCoin", 5);
+  first->commitFrame();
+  EXPECT_THROW(SqliteStoreBackend::open(folder.path()), StoreOpenError);
+  // The refused copy must not have taken the save for damaged.
+  EXPECT_FALSE(first->takeRecoveryNotice());
+  first->setInt("saveMyCoin", 6);
+  EXPECT_TRUE(first->commitFrame());
+  first.reset();
+  EXPECT_EQ(openStore(folder.path())->getInt("saveMyCoin"), 6);
+}
+
+TEST(SqliteStore, ASaveFromANewerGameIsLeftAlone) {
+  TestSaveFolder folder;
+  QuietLog log;
+  openStore(folder.path())->setInt("saveMyCoin", 5);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = readBytes(folder / "save.db");
+  EXPECT_THROW(SqliteStoreBackend::open(folder.path()), StoreOpenError);
+  EXPECT_EQ(readBytes(folder / "save.db"), before);
+}
+
+// --- damaged files ----------------------------------------------------------------------------
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path& save)> damage;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+void xorBytes(const fs::path& file, std::size_t offset, std::size_t count) {
+  std::string bytes = readBytes(file);
+  ASSERT_GE(bytes.size(), offset + count);
+  for (std::size_t i = offset; i < offset + count; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  writeBytes(file, bytes);
+}
+
+// A stale WAL that belongs to another database, as when a save is copied back without its old
+// WAL being removed: SQLite would replay it into our file.
+void placeStaleWal(const fs::path& save) {
+  const fs::path other = save.parent_path() / "other.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x);"
+                         "INSERT INTO t VALUES(randomblob(9000));",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(fs::path(other.string() + "-wal"), fs::path(save.string() + "-wal"));
+  sqlite3_close(db);
+  fs::remove(other);
+}
+
+const DamageCase kDamageCases[] = {
+    {"Empty", [](const fs::path& save) { fs::resize_file(save, 0); }},
+    {"Truncated", [](const fs::path& save) { fs::resize_file(save, fs::file_size(save) / 2); }},
+    {"FlippedHeader", [](const fs::path& save) { xorBytes(save, 0, 16); }},
+    // Page 2 is the table's root page: its page header and cell pointers.
+    {"FlippedTablePage", [](const fs::path& save) { xorBytes(save, 4096, 12); }},
+    {"AllZeros", [](const fs::path& save) { writeBytes(save, std::string(fs::file_size(save), '\0')); }},
+    {"StaleWal", placeStaleWal},
+};
+
+// A player who started twice: the backup holds the first run's progress, the save the second's.
+class TwoRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    {
+      auto store = openStore(folder.path());
+      for (int i = 0; i < 300; ++i) store->setString("saveLine" + std::to_string(i), std::string(100, 'a' + i % 26));
+      store->setInt("saveMyCoin", 100);
+    }
+    auto store = openStore(folder.path());
+    store->setInt("saveMyCoin", 200);
+    store->setInt("saveMyLevel", 2);
+  }
+
+  void expectFirstRunsProgress(const Store& store) {
+    EXPECT_EQ(store.getInt("saveMyCoin"), 100);
+    EXPECT_FALSE(store.hasKey("saveMyLevel"));
+    EXPECT_EQ(store.getString("saveLine299"), std::string(100, 'a' + 299 % 26));
+  }
+
+  TestSaveFolder folder;
+  QuietLog log;
+};
+
+class SaveRecovery : public TwoRuns, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(SaveRecovery, TheDamagedFileIsKeptAndTheGameGoesOnFromTheBackup) {
+  const fs::path save = folder / "save.db";
+  GetParam().damage(save);
+  const std::string damaged = readBytes(save);
+  const bool hadWal = fs::exists(save.string() + "-wal");
+
+  auto store = openStore(folder.path());
+  expectFirstRunsProgress(*store);
+  auto notice = store->takeRecoveryNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->outcome, Outcome::RestoredBackup);
+  EXPECT_EQ(readBytes(notice->damagedFileKeptAs), damaged) << notice->damagedFileKeptAs;
+  EXPECT_EQ(fs::exists(notice->damagedFileKeptAs + "-wal"), hadWal) << "a WAL is kept with its file";
+  EXPECT_FALSE(store->takeRecoveryNotice()) << "the player is told once";
+  EXPECT_GE(log.count(LogLevel::Warning), 1);
+
+  // The game plays on, and the restored save is a good one from then on.
+  store->setInt("saveMyExp", 7);
+  store.reset();
+  store = openStore(folder.path());
+  expectFirstRunsProgress(*store);
+  EXPECT_EQ(store->getInt("saveMyExp"), 7);
+  EXPECT_FALSE(store->takeRecoveryNotice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, SaveRecovery, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<fs::path> keptFiles(const fs::path& folder, std::string_view prefix) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && !name.ends_with("-wal")) kept.push_back(entry.path());
+  }
+  return kept;
+}
+
+TEST_F(TwoRuns, ADamagedBackupToo) {
+  writeBytes(folder / "save.db", "not a save");
+  writeBytes(folder / "save.db.bak", std::string(8192, '\0'));
+  auto store = openStore(folder.path());
+  auto notice = store->takeRecoveryNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->outcome, Outcome::StartedOver);
+  EXPECT_FALSE(store->hasKey("saveMyCoin"));
+  EXPECT_EQ(keptFiles(folder.path(), "save.db.damaged-").size(), 1u);
+  EXPECT_EQ(keptFiles(folder.path(), "save.db.bak.damaged-").size(), 1u);
+}
+
+TEST_F(TwoRuns, NoBackupAtAll) {
+  fs::remove(folder / "save.db.bak");
+  writeBytes(folder / "save.db", "not a save");
+  auto store = openStore(folder.path());
+  auto notice = store->takeRecoveryNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->outcome, Outcome::StartedOver);
+  EXPECT_EQ(readBytes(notice->damagedFileKeptAs), "not a save");
+  EXPECT_FALSE(store->hasKey("saveMyCoin"));
+}
+
+// A start killed between moving a damaged save aside and restoring the backup leaves no save.
+TEST_F(TwoRuns, AMissingSaveComesBackFromTheBackup) {
+  fs::remove(folder / "save.db");
+  auto store = openStore(folder.path());
+  expectFirstRunsProgress(*store);
+  auto notice = store->takeRecoveryNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->outcome, Outcome::RestoredBackup);
+}
+
+// --- the player's files are private -----------------------------------------------------------
+
+class SaveFileModes : public ::testing::Test {
+ protected:
+  void SetUp() override { previous_ = ::umask(0); }
+  void TearDown() override { ::umask(previous_); }
+
+  static unsigned mode(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+  }
+
+ private:
+  mode_t previous_ = 0;
+};
+
+TEST_F(SaveFileModes, SaveBackupAndWalAreThePlayersAloneWhateverTheUmask) {
+  TestSaveFolder folder;
+  QuietLog log;
+  {
+    auto store = openStore(folder.path());
+    store->setInt("saveMyCoin", 1);
+    store->commitFrame();
+    EXPECT_EQ(mode(folder / "save.db"), 0600u);
+    EXPECT_EQ(mode(folder / "save.db-wal"), 0600u);
+    EXPECT_EQ(mode(folder / "save.db.bak"), 0600u);
+  }
+  // A file made readable by someone else is closed up again.
+  fs::permissions(folder / "save.db", fs::perms(0644), fs::perm_options::replace);
+  openStore(folder.path());
+  EXPECT_EQ(mode(folder / "save.db"), 0600u);
+}
+
+// --- a disk that refuses a commit -------------------------------------------------------------
+
+// The process may write no file beyond `bytes` while this lives: the disk is "full" for any
+// commit that must grow the save's WAL. Nothing may print while it is in force.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousSignal_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousSignal_;
+};
+
+TEST(SqliteStore, ACommitTheDiskRefusesIsRetriedWithNothingLost) {
+  TestSaveFolder folder;
+  QuietLog log;
+  auto store = openStore(folder.path());
+  store->setInt("saveMyCoin", 1);
+  ASSERT_TRUE(store->commitFrame());
+  const auto largest = std::max(fs::file_size(folder / "save.db"), fs::file_size(folder / "save.db-wal"));
+
+  bool firstCommit = true;
+  bool secondCommit = true;
+  {
+    FileSizeLimit full(largest);
+    store->setInt("saveMyCoin", 2);
+    store->setString("saveBigLetter", std::string(200000, 'z'));
+    firstCommit = store->commitFrame();
+    store->setInt("saveMyLevel", 3);
+    secondCommit = store->commitFrame();
+  }
+  EXPECT_FALSE(firstCommit);
+  EXPECT_FALSE(secondCommit);
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_TRUE(store->hasPendingChanges());
+  EXPECT_EQ(store->getInt("saveMyCoin"), 2);
+
+  EXPECT_TRUE(store->commitFrame());
+  store.reset();
+  store = openStore(folder.path());
+  EXPECT_EQ(store->getInt("saveMyCoin"), 2);
+  EXPECT_EQ(store->getInt("saveMyLevel"), 3);
+  EXPECT_EQ(store->getString("saveBigLetter").size(), 200000u);
+  EXPECT_FALSE(store->takeRecoveryNotice());
+}
+
+}  // namespace
+}  // namespace engine
