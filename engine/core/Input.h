@@ -39,6 +39,11 @@ class Input {
   bool mobile() const { return mobile_; }
   void setMobile(bool mobile) { mobile_ = mobile; }
 
+  // The drawable area in pixels: UI scaling, hit testing and the camera's aspect follow it. The
+  // front-end sets it at start-up and whenever the window changes size.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+
   // Front-end side: call beginFrame once per frame, then report what happened since the last.
   void beginFrame();
   void pointerMoveTo(Vec2 position);
@@ -55,6 +60,7 @@ class Input {
   bool released_ = false;
   float scroll_ = 0.0f;
   bool mobile_ = false;
+  Vec2 screenSize_{1280.0f, 720.0f};
   std::vector<Touch> touches_;
 };
 

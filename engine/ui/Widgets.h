@@ -52,10 +52,12 @@ class Text : public Component {
   bool takesTouches = false;
 };
 
-// One named action behind a button event: "Class.Handler" and what it calls.
+// One named action behind a button event: "Class.Handler", the behaviour it runs on (scripts
+// tell rows apart by that behaviour's tag) and what it calls.
 struct ButtonAction {
   std::string name;
   std::function<void()> call;
+  Ref<Behaviour> target;
 };
 
 // A button: taps on its object (or its children) call its click actions, unless it is not
@@ -67,6 +69,25 @@ class Button : public Component {
   std::vector<ButtonAction> onClick;
   std::vector<ButtonAction> onPress;
   std::vector<ButtonAction> onRelease;
+};
+
+// Lays out the children of its object one after another, as lists, bags and tab bars need:
+// top to bottom, left to right, or in a grid of equal cells. Hidden children take no room, so a
+// list closes up when a row is hidden. With fitContent the object grows to hold its children
+// along its direction (a scroll view's content that must cover every row).
+class LayoutGroup : public Component {
+ public:
+  enum class Direction { Vertical, Horizontal, Grid };
+  Direction direction = Direction::Vertical;
+  Vec2 cellSize{100.0f, 100.0f};
+  Vec2 spacing;
+  float paddingLeft = 0.0f;
+  float paddingRight = 0.0f;
+  float paddingTop = 0.0f;
+  float paddingBottom = 0.0f;
+  // Grid cells per row; 0 fits as many as the width holds.
+  int columns = 0;
+  bool fitContent = false;
 };
 
 // A scrolling area: the player drags or wheels `content` inside `viewport`.

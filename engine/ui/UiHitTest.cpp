@@ -1,0 +1,86 @@
+#include "engine/ui/UiHitTest.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+namespace {
+
+bool takesTouches(const GameObject& o) {
+  if (const auto* image = o.getComponent<Image>(); image && image->takesTouches) return true;
+  if (const auto* text = o.getComponent<Text>(); text && text->takesTouches) return true;
+  return false;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Canvases that have no canvas above them, in hierarchy order.
+void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (const auto* canvas = o.getComponent<Canvas>()) {
+    out.push_back(canvas);
+    return;
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) collectRootCanvases(o.child(i), out);
+}
+
+class Probe {
+ public:
+  Probe(Vec2 point, Vec2 screenSize) : point_(point), screen_(screenSize) {}
+
+  GameObject* topmostIn(const Canvas& canvas) const {
+    const GameObject& root = canvas.gameObject();
+    return visit(root, placeCanvas(canvas, screen_), Rect{0.0f, 0.0f, screen_.x, screen_.y});
+  }
+
+ private:
+  // Children first, last child first: the first element found under the point is the topmost.
+  GameObject* visit(const GameObject& o, const UiPlacement& at, const Rect& clip) const {
+    Rect childClip = clip;
+    if (const auto* scroll = o.getComponent<ScrollView>()) {
+      const GameObject* viewport = scroll->viewport ? scroll->viewport.get() : &o;
+      childClip = intersect(clip, screenRect(*viewport, screen_));
+    }
+    for (std::size_t i = o.childCount(); i-- > 0;) {
+      const GameObject& child = o.child(i);
+      if (!child.activeInHierarchy()) continue;
+      if (GameObject* hit = visit(child, placeChild(at, child), childClip)) return hit;
+    }
+    if (!takesTouches(o) || !clip.contains(point_)) return nullptr;
+    const Rect r = at.screenRect();
+    if (r.width <= 0.0f || r.height <= 0.0f || !r.contains(point_)) return nullptr;
+    return const_cast<GameObject*>(&o);
+  }
+
+  Vec2 point_;
+  Vec2 screen_;
+};
+
+}  // namespace
+
+GameObject* uiElementAt(const World& world, Vec2 screenPoint) {
+  std::vector<const Canvas*> canvases;
+  for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases);
+  // Highest sorting order first; among equals, the later canvas lies on top.
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  const Probe probe(screenPoint, world.input().screenSize());
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (GameObject* hit = probe.topmostIn(**it)) return hit;
+  }
+  return nullptr;
+}
+
+bool pointerOverUi(const World& world) { return uiElementAt(world, world.input().pointerPosition()) != nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+// Which UI element a screen point lands on. Canvases stack by sorting order (higher on top, the
+// later in the hierarchy when level); inside a canvas, children lie over their parent and later
+// siblings over earlier ones. Only shown images and labels that take touches count, and a scroll
+// view's rows count only inside its viewport, so a row scrolled out of sight takes no tap.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class World;
+
+// The topmost touch-taking element under a screen point, in the world's current screen size;
+// nullptr when the point is over no UI.
+GameObject* uiElementAt(const World& world, Vec2 screenPoint);
+
+// Whether the pointer is over a UI element now: the game keeps world input away from open panels
+// with it.
+bool pointerOverUi(const World& world);
+
+}  // namespace engine
