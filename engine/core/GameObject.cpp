@@ -95,6 +95,12 @@ void GameObject::setParent(GameObject* newParent) {
   if (world_->building_ == 0) propagateActivation(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
+Component& GameObject::addComponent(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  attach(std::move(component));
+  return ref;
+}
+
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& c = *component;

@@ -83,6 +83,9 @@ class GameObject {
     attach(std::move(c));
     return ref;
   }
+  // A component made elsewhere (a scene file creates behaviours by class name); it starts life
+  // as the template overload's would.
+  Component& addComponent(std::unique_ptr<Component> component);
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_) {
