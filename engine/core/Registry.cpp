@@ -72,6 +72,7 @@ ClassInfo& Registry::add(ClassInfo info) {
 void Registry::resetStatics() const {
   for (const auto& [name, info] : classes_) {
     for (const auto& s : info.statics) s.reset();
+    for (const auto& reset : info.processResets) reset();
   }
 }
 

@@ -68,6 +68,9 @@ struct ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
   std::vector<StaticInfo> statics;
+  // Class statics that go back to their start value on a relaunch but that scripts do not read
+  // (lists filled from tables, caches).
+  std::vector<std::function<void()>> processResets;
   // The class's live `instance`, when it keeps one.
   std::function<Behaviour*()> live;
 
@@ -183,6 +186,14 @@ class ClassBuilder {
   ClassBuilder& staticValue(const char* name, V* variable) {
     V initial = *variable;
     info_.statics.push_back({name, [variable] { return toText(*variable); }, [variable, initial] { *variable = initial; }});
+    return *this;
+  }
+
+  // A class static that a relaunch puts back to its value at registration, unseen by scripts.
+  template <class V>
+  ClassBuilder& processStatic(V* variable) {
+    V initial = *variable;
+    info_.processResets.push_back([variable, initial] { *variable = initial; });
     return *this;
   }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+// What a player would read off an object: its label, its picture, its tint. Scripts check these
+// and `dump` prints them.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+
+namespace driver {
+
+// The object's own label, else the only label below it (a button's caption).
+std::optional<std::string> textOf(const engine::GameObject& object);
+// The sprite of its image, its button's image or its world sprite.
+std::optional<std::string> imageOf(const engine::GameObject& object);
+// The tint of its image or world sprite, else of its label.
+std::optional<engine::Color> colorOf(const engine::GameObject& object);
+
+// Every visible object, indented by depth, with tag, label, picture and button state.
+void dumpVisible(engine::World& world, std::ostream& out);
+
+}  // namespace driver

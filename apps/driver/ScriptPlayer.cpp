@@ -1,0 +1,499 @@
+#include "apps/driver/ScriptPlayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "apps/driver/Inspect.h"
+#include "apps/driver/Targets.h"
+#include "engine/core/Registry.h"
+#include "engine/services/LocalTime.h"
+#include "engine/ui/ButtonEvents.h"
+#include "engine/ui/UiHitTest.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/Widgets.h"
+#include "engine/world2d/WorldComponents.h"
+#include "engine/world2d/WorldGeometry.h"
+
+namespace driver {
+
+// A command that cannot run stops the script; its message says why.
+class ScriptPlayer::CannotRun : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace {
+
+double number(const Token& t) {
+  double v = 0;
+  const char* b = t.text.data();
+  const char* e = b + t.text.size();
+  if (b != e && *b == '+') ++b;
+  std::from_chars(b, e, v);
+  return v;
+}
+
+std::string quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '"') {
+      out += "\\\"";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string formatReal(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6g", v);
+  return buf;
+}
+
+std::string formatValue(const engine::StoreValue& v) {
+  if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i) + " (int)";
+  if (const auto* f = std::get_if<float>(&v)) return formatReal(*f) + " (real)";
+  if (const auto* s = std::get_if<std::string>(&v)) return quote(*s) + " (str)";
+  return "missing";
+}
+
+int toByte(float c) { return static_cast<int>(std::lround(c * 255.0f)); }
+
+bool isAncestorOrSelf(const engine::GameObject& ancestor, const engine::GameObject* o) {
+  for (; o; o = o->parent()) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(const PlayOptions& options, std::ostream& out)
+    : out_(out), options_(options), resources_(options.resourcesDir) {
+  settings_ = engine::loadSettings(resources_);
+  if (options_.developer) settings_.developerPanel = true;
+  device_.setScreenSize({1280, 720});
+  if (!options_.language.empty()) device_.setLanguage(options_.language);
+  audio_.setTimeSource([this] { return runtime_ && runtime_->running() ? runtime_->world().time() : 0.0; });
+  engine::Services services;
+  services.store = &store_;
+  services.resources = &resources_;
+  services.clock = &clock_;
+  services.random = &random_;
+  services.audio = &audio_;
+  services.device = &device_;
+  services.ads = &ads_;
+  services.settings = &settings_;
+  runtime_ = std::make_unique<app::GameRuntime>(services, std::vector<engine::FrameListener*>{&ads_, &store_});
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+PlayResult ScriptPlayer::play(const std::vector<Command>& script) {
+  for (const Command& c : script) {
+    try {
+      run(c);
+    } catch (const CannotRun& e) {
+      out_ << c.where() << ": cannot run: " << e.what() << "\n  " << c.source << "\n";
+      result_.stopped = true;
+      break;
+    } catch (const std::exception& e) {
+      out_ << c.where() << ": the game failed: " << e.what() << "\n  " << c.source << "\n";
+      result_.stopped = true;
+      break;
+    }
+  }
+  return result_;
+}
+
+void ScriptPlayer::check(const Command& c, bool ok, const std::string& expected, const std::string& actual) {
+  if (ok) {
+    ++result_.passed;
+    return;
+  }
+  ++result_.failed;
+  out_ << c.where() << ": FAILED " << c.source << "\n  expected: " << expected << "\n  actual:   " << actual << "\n";
+}
+
+void ScriptPlayer::fail(const Command& c, const std::string& why) {
+  ++result_.failed;
+  out_ << c.where() << ": FAILED " << c.source << "\n  " << why << "\n";
+}
+
+engine::World& ScriptPlayer::world(const Command&) {
+  if (!runtime_->running()) throw CannotRun("the game has not started (use 'start')");
+  return runtime_->world();
+}
+
+engine::GameObject& ScriptPlayer::target(const Command& c, const std::string& text) {
+  Resolution r = resolveTarget(world(c), text);
+  if (!r.object) throw CannotRun(r.problem);
+  return *r.object;
+}
+
+void ScriptPlayer::syncDevice() {
+  if (!runtime_->running()) return;
+  auto& input = runtime_->world().input();
+  const engine::ScreenSize s = device_.screenSize();
+  input.setScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
+  input.setMobile(device_.isMobile());
+}
+
+void ScriptPlayer::frame() {
+  engine::World& w = runtime_->world();
+  clock_.advance(engine::kFrameAt60);
+  w.frame(engine::kFrameAt60);
+  w.input().beginFrame();
+}
+
+void ScriptPlayer::frames(int count) {
+  for (int i = 0; i < count && runtime_->running(); ++i) frame();
+}
+
+void ScriptPlayer::run(const Command& c) {
+  const std::string& v = c.verb;
+  const auto& a = c.args;
+  if (v == "expect") return runExpect(c);
+  if (v == "wait") {
+    world(c);
+    return frames(static_cast<int>(std::llround(number(a[0]) * 60.0)));
+  }
+  if (v == "frames") {
+    world(c);
+    return frames(static_cast<int>(number(a[0])));
+  }
+  if (v == "until") {
+    world(c);
+    const bool wantVisible = a[1].text == "visible";
+    const int limit = static_cast<int>(std::llround(number(a[3]) * 60.0));
+    for (int i = 0; i <= limit; ++i) {
+      Resolution r = resolveTarget(runtime_->world(), a[0].text);
+      const bool visible = r.object && r.object->activeInHierarchy();
+      if (visible == wantVisible) return;
+      if (i < limit) frame();
+    }
+    return fail(c, a[0].text + " was not " + a[1].text + " within " + a[3].text + " s");
+  }
+  if (v == "tap") return tap(c, target(c, a[0].text));
+  if (v == "tap!") {
+    engine::GameObject& o = target(c, a[0].text);
+    auto* button = o.getComponent<engine::Button>();
+    if (!button) throw CannotRun(o.path() + " is not a button");
+    engine::runClick(*button);
+    return;
+  }
+  if (v == "press") return press(c, target(c, a[0].text));
+  if (v == "release") return release(c, target(c, a[0].text));
+  if (v == "drag") return drag(c, target(c, a[0].text), static_cast<float>(number(a[1])), static_cast<float>(number(a[2])));
+  if (v == "dump") {
+    if (!a.empty()) {
+      for (const auto& [key, value] : store_.entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
+      return;
+    }
+    dumpVisible(world(c), out_);
+    return;
+  }
+  runSetup(c);
+}
+
+void ScriptPlayer::runSetup(const Command& c) {
+  const std::string& v = c.verb;
+  const auto& a = c.args;
+  if (v == "language") {
+    device_.setLanguage(a[0].text);
+  } else if (v == "mobile") {
+    device_.setMobile(a[0].text == "on");
+    syncDevice();
+  } else if (v == "screen") {
+    const auto x = a[0].text.find('x');
+    device_.setScreenSize({std::stoi(a[0].text.substr(0, x)), std::stoi(a[0].text.substr(x + 1))});
+    syncDevice();
+  } else if (v == "clock") {
+    if (a.size() == 1) {
+      clock_.jump(static_cast<std::int64_t>(number(a[0])));
+    } else {
+      auto t = engine::parseStamp(a[0].text + " " + a[1].text);
+      if (!t) throw CannotRun("'" + a[0].text + " " + a[1].text + "' is not a date and time");
+      clock_.set(*t);
+    }
+  } else if (v == "seed") {
+    random_ = engine::SeededRandom(static_cast<std::uint64_t>(number(a[0])));
+  } else if (v == "random") {
+    for (const Token& t : a) random_.force(static_cast<int>(number(t)));
+  } else if (v == "store") {
+    const std::string& op = a[0].text;
+    if (op == "int") {
+      store_.setInt(a[1].text, static_cast<std::int32_t>(number(a[2])));
+    } else if (op == "real") {
+      store_.setFloat(a[1].text, static_cast<float>(number(a[2])));
+    } else if (op == "str") {
+      store_.setString(a[1].text, a[2].text);
+    } else if (op == "del") {
+      store_.deleteKey(a[1].text);
+    } else {
+      store_.deleteAll();
+    }
+  } else if (v == "ads") {
+    ads_.queueLoad(a[1].text == "on" ? engine::ScriptedAds::LoadOutcome::Fill
+                                     : engine::ScriptedAds::LoadOutcome::NoFill);
+  } else if (v == "start" || v == "restart") {
+    if (v == "start" && runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
+    store_.flush();
+    runtime_->launch();
+    syncDevice();
+  } else {
+    throw CannotRun("unknown command '" + v + "'");
+  }
+}
+
+std::string ScriptPlayer::clipName(const std::string& field) {
+  // Scripts name sounds by the sound manager's clip fields (catSound); the clip behind one is the
+  // field's value. Without a live sound manager the name is taken as the clip itself.
+  if (!runtime_->running()) return field;
+  LiveBehaviour live = liveBehaviour(runtime_->world(), "AudioManager");
+  if (!live.behaviour) return field;
+  const engine::ClassInfo* info = engine::Registry::global().find("AudioManager");
+  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
+  if (!f || f->kind != engine::FieldKind::Value) return field;
+  return f->text(*live.behaviour);
+}
+
+void ScriptPlayer::runExpect(const Command& c) {
+  const auto& a = c.args;
+  const std::string& what = a[0].text;
+  if (what == "scene") {
+    const std::string actual = world(c).activeSceneName();
+    return check(c, actual == a[1].text, a[1].text, actual);
+  }
+  if (what == "visible" || what == "hidden") {
+    const bool visible = target(c, a[1].text).activeInHierarchy();
+    return check(c, visible == (what == "visible"), what, visible ? "visible" : "hidden");
+  }
+  if (what == "text") {
+    engine::GameObject& o = target(c, a[1].text);
+    auto text = textOf(o);
+    if (!text) throw CannotRun(o.path() + " has no text");
+    const bool ok = a[2].text == "==" ? *text == a[3].text : text->find(a[3].text) != std::string::npos;
+    return check(c, ok, (a[2].text == "==" ? "" : "contains ") + quote(a[3].text), quote(*text));
+  }
+  if (what == "image") {
+    engine::GameObject& o = target(c, a[1].text);
+    auto image = imageOf(o);
+    if (!image) throw CannotRun(o.path() + " has no image");
+    return check(c, *image == a[3].text, quote(a[3].text), quote(*image));
+  }
+  if (what == "color") {
+    engine::GameObject& o = target(c, a[1].text);
+    auto color = colorOf(o);
+    if (!color) throw CannotRun(o.path() + " has no colour");
+    const int actual[4] = {toByte(color->r), toByte(color->g), toByte(color->b), toByte(color->a)};
+    bool ok = true;
+    std::string expected;
+    std::string shown;
+    for (int i = 0; i < 4; ++i) {
+      ok = ok && actual[i] == static_cast<int>(number(a[static_cast<std::size_t>(3 + i)]));
+      expected += (i ? " " : "") + a[static_cast<std::size_t>(3 + i)].text;
+      shown += (i ? " " : "") + std::to_string(actual[i]);
+    }
+    return check(c, ok, expected, shown);
+  }
+  if (what == "interactable") {
+    engine::GameObject& o = target(c, a[1].text);
+    auto* b = o.getComponent<engine::Button>();
+    if (!b) throw CannotRun(o.path() + " is not a button");
+    return check(c, b->interactable == (a[2].text == "yes"), a[2].text, b->interactable ? "yes" : "no");
+  }
+  if (what == "key") {
+    const engine::StoreValue value = store_.peek(a[1].text);
+    if (a[2].text == "missing") {
+      return check(c, std::holds_alternative<std::monostate>(value), "missing", formatValue(value));
+    }
+    const Token& want = a[3];
+    bool ok = false;
+    if (want.quoted) {
+      const auto* s = std::get_if<std::string>(&value);
+      ok = s && *s == want.text;
+      return check(c, ok, quote(want.text) + " (str)", formatValue(value));
+    }
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      ok = want.text.find_first_of(".eE") == std::string::npos && *i == static_cast<std::int32_t>(number(want));
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      ok = std::fabs(static_cast<double>(*f) - number(want)) <= 1e-4;
+    }
+    return check(c, ok, want.text, formatValue(value));
+  }
+  if (what == "value") {
+    const auto dot = a[1].text.find('.');
+    if (dot == std::string::npos) throw CannotRun("name a static as Class.static");
+    const std::string className = a[1].text.substr(0, dot);
+    const engine::ClassInfo* info = engine::Registry::global().find(className);
+    if (!info) throw CannotRun("unknown class '" + className + "'");
+    const engine::StaticInfo* s = info->staticValue(a[1].text.substr(dot + 1));
+    if (!s) {
+      std::string known;
+      for (const auto& st : info->statics) known += " " + st.name;
+      throw CannotRun(className + " exposes no static '" + a[1].text.substr(dot + 1) + "'; it has:" + known);
+    }
+    const std::string actual = s->read();
+    bool ok = actual == a[3].text;
+    if (!ok && !a[3].quoted) {
+      char* end = nullptr;
+      const double want = std::strtod(a[3].text.c_str(), &end);
+      const double have = std::strtod(actual.c_str(), nullptr);
+      ok = end && *end == '\0' && !actual.empty() && std::fabs(want - have) <= 1e-4;
+    }
+    return check(c, ok, a[3].text, actual);
+  }
+  if (what == "position" || what == "scale") {
+    engine::GameObject& o = target(c, a[1].text);
+    const engine::Vec3 v = what == "position" ? o.position() : o.transform().localScale;
+    const double want[3] = {number(a[3]), number(a[4]), number(a[5])};
+    const bool ok = std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 &&
+                    std::fabs(v.z - want[2]) <= 1e-3;
+    return check(c, ok, a[3].text + " " + a[4].text + " " + a[5].text,
+                 formatReal(v.x) + " " + formatReal(v.y) + " " + formatReal(v.z));
+  }
+  if (what == "sound" || what == "no") {
+    const auto& events = audio_.events();
+    std::vector<std::string> played;
+    for (std::size_t i = soundMark_; i < events.size(); ++i) {
+      if (events[i].kind == engine::AudioEvent::Kind::Clip) played.push_back(events[i].name);
+    }
+    soundMark_ = events.size();
+    std::string heard;
+    for (const auto& p : played) heard += (heard.empty() ? "" : ", ") + p;
+    if (heard.empty()) heard = "no sound";
+    if (what == "no") return check(c, played.empty(), "no sound", heard);
+    const std::string clip = clipName(a[1].text);
+    const bool ok = std::find(played.begin(), played.end(), clip) != played.end();
+    return check(c, ok, clip, heard);
+  }
+  if (what == "music") {
+    const bool on = audio_.musicPlaying();
+    return check(c, on == (a[1].text == "on"), a[1].text, on ? "on" : "off");
+  }
+  if (what == "url") {
+    const auto& urls = device_.openedUrls();
+    bool ok = false;
+    std::string opened;
+    for (std::size_t i = urlMark_; i < urls.size(); ++i) {
+      ok = ok || urls[i] == a[1].text;
+      opened += (opened.empty() ? "" : ", ") + quote(urls[i]);
+    }
+    urlMark_ = urls.size();
+    return check(c, ok, quote(a[1].text), opened.empty() ? "no page opened" : opened);
+  }
+  if (what == "quit") return check(c, device_.quitRequested(), "quit", "still running");
+  throw CannotRun("unknown check");
+}
+
+bool ScriptPlayer::screenPointOf(const Command& c, engine::GameObject& o, engine::Vec2& point) {
+  engine::World& w = world(c);
+  if (engine::rootCanvasOf(o)) {
+    const engine::Rect r = engine::screenRect(o, w.input().screenSize());
+    point = {r.x + r.width / 2, r.y + r.height / 2};
+    return true;
+  }
+  engine::Camera* camera = engine::mainCamera(w);
+  if (!camera) throw CannotRun(o.path() + " is in the world, and no camera sees it");
+  engine::Vec3 at = o.position();
+  if (auto* area = o.getComponent<engine::TouchArea>()) {
+    const engine::Rect b = engine::touchBounds(*area);
+    at = {b.x + b.width / 2, b.y + b.height / 2, at.z};
+  }
+  const engine::Vec3 s = engine::worldToScreen(*camera, {at.x, at.y, 0});
+  point = {s.x, s.y};
+  return true;
+}
+
+// Whether a finger at the target's centre would reach it; reports and returns false if not.
+bool ScriptPlayer::reachable(const Command& c, engine::GameObject& o, engine::Vec2& point) {
+  if (!o.activeInHierarchy()) {
+    fail(c, o.path() + " is hidden");
+    return false;
+  }
+  screenPointOf(c, o, point);
+  engine::World& w = world(c);
+  engine::GameObject* hit = engine::uiElementAt(w, point);
+  if (engine::rootCanvasOf(o)) {
+    if (auto* b = o.getComponent<engine::Button>(); b && !b->interactable) {
+      fail(c, o.path() + " is not interactable");
+      return false;
+    }
+    if (!hit) {
+      fail(c, "nothing that takes touches lies at the centre of " + o.path());
+      return false;
+    }
+    const auto* hitButton = hit->getComponentInParent<engine::Button>();
+    const auto* ownButton = o.getComponentInParent<engine::Button>();
+    if (!isAncestorOrSelf(o, hit) && !(ownButton && hitButton == ownButton)) {
+      fail(c, o.path() + " is covered by " + hit->path());
+      return false;
+    }
+    return true;
+  }
+  if (hit) {
+    fail(c, o.path() + " is covered by " + hit->path());
+    return false;
+  }
+  engine::TouchArea* area = engine::touchAreaAt(w, point);
+  if (!area || !isAncestorOrSelf(o, &area->gameObject())) {
+    fail(c, area ? o.path() + " is covered by " + area->gameObject().path()
+                 : o.path() + " has no touch area under its centre");
+    return false;
+  }
+  return true;
+}
+
+void ScriptPlayer::tap(const Command& c, engine::GameObject& o) {
+  engine::Vec2 p;
+  if (!reachable(c, o, p)) return;
+  engine::World& w = world(c);
+  w.input().pointerDown(p);
+  frame();
+  w.input().pointerUp(p);
+  frame();
+}
+
+void ScriptPlayer::press(const Command& c, engine::GameObject& o) {
+  engine::Vec2 p;
+  if (!reachable(c, o, p)) return;
+  world(c).input().pointerDown(p);
+  frame();
+}
+
+void ScriptPlayer::release(const Command& c, engine::GameObject& o) {
+  engine::Vec2 p;
+  if (!o.activeInHierarchy()) return fail(c, o.path() + " is hidden");
+  screenPointOf(c, o, p);
+  world(c).input().pointerUp(p);
+  frame();
+}
+
+void ScriptPlayer::drag(const Command& c, engine::GameObject& o, float x, float y) {
+  engine::Vec2 from;
+  if (!reachable(c, o, from)) return;
+  engine::World& w = world(c);
+  engine::Camera* camera = engine::mainCamera(w);
+  const engine::Vec3 to3 = engine::worldToScreen(*camera, {x, y, 0});
+  const engine::Vec2 to{to3.x, to3.y};
+  w.input().pointerDown(from);
+  frame();
+  constexpr int kSteps = 10;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    w.input().pointerMoveTo({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    frame();
+  }
+  w.input().pointerUp(to);
+  frame();
+}
+
+}  // namespace driver

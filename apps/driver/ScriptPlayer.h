@@ -1,0 +1,88 @@
+#pragma once
+
+// Plays a script against the game running on test services: a virtual clock that moves with
+// game time, an in-memory store, a seeded random source with forced draws, recording audio, a
+// test device and scripted ads. Checks that fail are reported with the file, the line, what was
+// expected and what was there, and the script goes on; a command that cannot run stops it.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/driver/Script.h"
+#include "apps/runtime/GameRuntime.h"
+#include "engine/services/FileResources.h"
+#include "engine/services/RecordingAudio.h"
+#include "engine/services/ScriptedAds.h"
+#include "engine/services/SeededRandom.h"
+#include "engine/services/Settings.h"
+#include "engine/services/Store.h"
+#include "engine/services/TestDevice.h"
+#include "engine/services/VirtualClock.h"
+
+namespace driver {
+
+struct PlayOptions {
+  std::string resourcesDir;
+  // Overrides the device language that scripts would otherwise set with `language`.
+  std::string language;
+  bool developer = false;
+};
+
+struct PlayResult {
+  int passed = 0;
+  int failed = 0;
+  bool stopped = false;
+  bool ok() const { return failed == 0 && !stopped; }
+};
+
+class ScriptPlayer {
+ public:
+  ScriptPlayer(const PlayOptions& options, std::ostream& out);
+  ~ScriptPlayer();
+
+  PlayResult play(const std::vector<Command>& script);
+
+  // For tests of the player itself.
+  engine::Store& store() { return store_; }
+  app::GameRuntime& runtime() { return *runtime_; }
+
+ private:
+  class CannotRun;
+  void run(const Command& c);
+  void runSetup(const Command& c);
+  void runExpect(const Command& c);
+  void check(const Command& c, bool ok, const std::string& expected, const std::string& actual);
+  void fail(const Command& c, const std::string& why);
+
+  void frames(int count);
+  void frame();
+  engine::World& world(const Command& c);
+  engine::GameObject& target(const Command& c, const std::string& text);
+  bool screenPointOf(const Command& c, engine::GameObject& o, engine::Vec2& point);
+  bool reachable(const Command& c, engine::GameObject& o, engine::Vec2& point);
+  void tap(const Command& c, engine::GameObject& o);
+  void press(const Command& c, engine::GameObject& o);
+  void release(const Command& c, engine::GameObject& o);
+  void drag(const Command& c, engine::GameObject& o, float x, float y);
+  void syncDevice();
+  std::string clipName(const std::string& field);
+
+  std::ostream& out_;
+  PlayOptions options_;
+  engine::FileResources resources_;
+  engine::Settings settings_;
+  engine::Store store_;
+  engine::VirtualClock clock_;
+  engine::SeededRandom random_{1};
+  engine::RecordingAudio audio_;
+  engine::TestDevice device_;
+  engine::ScriptedAds ads_;
+  std::unique_ptr<app::GameRuntime> runtime_;
+  std::size_t soundMark_ = 0;
+  std::size_t urlMark_ = 0;
+  PlayResult result_;
+};
+
+}  // namespace driver

@@ -1,0 +1,121 @@
+// Each command and check of the script player, shown failing when it should, on the player's
+// own test scene (tests/driver/Resources). The passing side is tests/driver/every_command.play.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/driver/Script.h"
+#include "apps/driver/ScriptPlayer.h"
+
+namespace driver {
+namespace {
+
+struct Outcome {
+  PlayResult result;
+  std::string output;
+};
+
+Outcome play(const std::string& script) {
+  PlayOptions options;
+  options.resourcesDir = MOONPURR_DRIVER_FIXTURE_DIR;
+  ParseResult parsed = parseScript(script, "case.play");
+  EXPECT_EQ(parsed.error, "");
+  std::ostringstream out;
+  ScriptPlayer player(options, out);
+  Outcome o;
+  o.result = player.play(parsed.commands);
+  o.output = out.str();
+  return o;
+}
+
+struct FailingCheck {
+  const char* label;
+  const char* script;  // runs after `start`
+  const char* shows;   // part of the report
+};
+
+class FailingCheckTest : public ::testing::TestWithParam<FailingCheck> {};
+
+TEST_P(FailingCheckTest, ReportsExpectedAndActualAndGoesOn) {
+  const Outcome o = play(std::string("start\n") + GetParam().script + "\nexpect scene SelectLanguage\n");
+  EXPECT_EQ(o.result.failed, 1) << o.output;
+  EXPECT_FALSE(o.result.stopped) << o.output;
+  // The script went on to its last check.
+  EXPECT_GE(o.result.passed, 1) << o.output;
+  EXPECT_NE(o.output.find("case.play:"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find(GetParam().shows), std::string::npos) << o.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, FailingCheckTest,
+    ::testing::Values(
+        FailingCheck{"scene", "expect scene Second", "actual:   SelectLanguage"},
+        FailingCheck{"visible", "expect visible Canvas/PanelInfo", "actual:   hidden"},
+        FailingCheck{"hidden", "expect hidden Canvas/TextCount", "actual:   visible"},
+        FailingCheck{"text_equal", "expect text FixtureBoard.textCount == \"1\"", "actual:   \"0\""},
+        FailingCheck{"text_contains", "expect text Canvas/BtnAdd contains \"Buy\"", "expected: contains \"Buy\""},
+        FailingCheck{"image", "expect image Canvas/BtnAdd == \"UI/x\"", "actual:   \"UI/btn_Confirm_Active\""},
+        FailingCheck{"color", "expect color Canvas/BtnAdd == 0 0 0 255", "actual:   255 255 255 255"},
+        FailingCheck{"interactable", "expect interactable Canvas/BtnLocked yes", "actual:   no"},
+        FailingCheck{"key_missing_value", "expect key saveCount == 5", "actual:   missing"},
+        FailingCheck{"key_present", "store int saveA 1\nexpect key saveA missing", "actual:   1 (int)"},
+        FailingCheck{"key_real", "store real saveA 1.5\nexpect key saveA == 1.6", "actual:   1.5 (real)"},
+        FailingCheck{"key_type", "store int saveA 1\nexpect key saveA == \"1\"", "actual:   1 (int)"},
+        FailingCheck{"static", "expect value FixtureBoard.boolBusy == true", "actual:   false"},
+        FailingCheck{"position", "expect position Ball == 0 0 0", "actual:   -6 3.5 0"},
+        FailingCheck{"scale", "expect scale Ball == 1 1 1", "actual:   2 2 1"},
+        FailingCheck{"sound", "expect sound coin", "actual:   no sound"},
+        FailingCheck{"no_sound", "tap FixtureBoard.Btn_Add\nexpect no sound", "actual:   coin"},
+        FailingCheck{"music", "expect music on", "actual:   off"},
+        FailingCheck{"url", "expect url \"https://moonpurr.example/privacy\"", "no page opened"},
+        FailingCheck{"quit", "expect quit", "still running"},
+        FailingCheck{"until", "until Canvas/PanelInfo visible within 0.5", "was not visible within 0.5 s"},
+        FailingCheck{"tap_locked", "tap Canvas/BtnLocked", "Canvas/BtnLocked is not interactable"},
+        FailingCheck{"tap_covered", "tap Canvas/BtnUnder", "Canvas/BtnUnder is covered by Canvas/Cover"},
+        FailingCheck{"tap_hidden", "tap Canvas/PanelInfo/BtnClose", "is hidden"},
+        FailingCheck{"drag_covered", "tap FixtureBoard.Btn_TogglePanel\ndrag Ball 0 0", "Ball is covered by Canvas/PanelInfo"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct StoppingCommand {
+  const char* label;
+  const char* script;
+  const char* shows;
+};
+
+class StoppingCommandTest : public ::testing::TestWithParam<StoppingCommand> {};
+
+TEST_P(StoppingCommandTest, StopsTheScriptAndSaysWhy) {
+  const Outcome o = play(std::string(GetParam().script) + "\nexpect scene SelectLanguage\n");
+  EXPECT_TRUE(o.result.stopped) << o.output;
+  EXPECT_EQ(o.result.passed, 0) << "the check after the stop ran:\n" << o.output;
+  EXPECT_NE(o.output.find("cannot run"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find(GetParam().shows), std::string::npos) << o.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StoppingCommandTest,
+    ::testing::Values(
+        StoppingCommand{"before_start", "wait 1", "the game has not started"},
+        StoppingCommand{"start_twice", "start\nstart", "already running"},
+        StoppingCommand{"missing_path", "start\ntap Canvas/Nope", "no object at path 'Canvas/Nope'"},
+        StoppingCommand{"ambiguous_path", "start\ntap Canvas/List/Row", "names 3 objects"},
+        StoppingCommand{"unknown_class", "start\nexpect visible Nobody.panel", "unknown class 'Nobody'"},
+        StoppingCommand{"unknown_member", "start\nexpect visible FixtureBoard.panel", "has no field or handler 'panel'"},
+        StoppingCommand{"list_without_index", "start\nexpect visible FixtureBoard.rows", "is a list of 3"},
+        StoppingCommand{"index_past_end", "start\nexpect visible FixtureBoard.rows[9]", "past the end (3 entries)"},
+        StoppingCommand{"ambiguous_handler", "start\ntap FixtureBoard.Btn_Row", "3 buttons run FixtureBoard.Btn_Row"},
+        StoppingCommand{"untagged_row", "start\ntap FixtureRow[7].Btn_Pick", "no button runs FixtureRow.Btn_Pick for tag 7"},
+        StoppingCommand{"unknown_static", "start\nexpect value FixtureBoard.boolNope == true", "exposes no static"},
+        StoppingCommand{"not_a_button", "start\ntap! Canvas/TextCount", "is not a button"},
+        StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ScriptPlayerTest, AForcedDrawOutsideItsRangeStopsTheScriptNamingTheDraw) {
+  const Outcome o = play("start\nrandom 9\ntap FixtureBoard.Btn_Draw\nexpect scene SelectLanguage\n");
+  EXPECT_TRUE(o.result.stopped) << o.output;
+  EXPECT_NE(o.output.find("[0, 5)"), std::string::npos) << o.output;
+}
+
+}  // namespace
+}  // namespace driver
