@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldComponents.h"
+#include "engine/world2d/WorldGeometry.h"
 
 namespace driver {
 namespace {
@@ -58,6 +60,44 @@ std::optional<engine::Color> colorOf(const engine::GameObject& object) {
   if (auto* s = object.getComponent<engine::SpriteRenderer>()) return s->color;
   if (auto* t = object.getComponent<engine::Text>()) return t->color;
   return std::nullopt;
+}
+
+bool screenPointOf(engine::World& world, const engine::GameObject& o, engine::Vec2& point) {
+  if (engine::rootCanvasOf(o)) {
+    const engine::Rect r = engine::screenRect(o, world.input().screenSize());
+    point = {r.x + r.width / 2, r.y + r.height / 2};
+    return true;
+  }
+  engine::Camera* camera = engine::mainCamera(world);
+  if (!camera) return false;
+  engine::Vec3 at = o.position();
+  if (auto* area = o.getComponent<engine::TouchArea>()) {
+    const engine::Rect b = engine::touchBounds(*area);
+    at = {b.x + b.width / 2, b.y + b.height / 2, at.z};
+  }
+  const engine::Vec3 s = engine::worldToScreen(*camera, {at.x, at.y, 0});
+  point = {s.x, s.y};
+  return true;
+}
+
+std::string plainText(std::string_view text) {
+  static constexpr std::string_view kTags[] = {"<color=", "</color>", "<size=", "</size>", "<b>", "</b>"};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool tag = false;
+    if (text[i] == '<') {
+      for (std::string_view t : kTags) {
+        if (text.substr(i, t.size()) != t) continue;
+        const auto close = text.find('>', i);
+        if (close == std::string_view::npos) break;
+        i = close + 1;
+        tag = true;
+        break;
+      }
+    }
+    if (!tag) out += text[i++];
+  }
+  return out;
 }
 
 void dumpVisible(engine::World& world, std::ostream& out) {

@@ -395,21 +395,7 @@ void ScriptPlayer::runExpect(const Command& c) {
 }
 
 bool ScriptPlayer::screenPointOf(const Command& c, engine::GameObject& o, engine::Vec2& point) {
-  engine::World& w = world(c);
-  if (engine::rootCanvasOf(o)) {
-    const engine::Rect r = engine::screenRect(o, w.input().screenSize());
-    point = {r.x + r.width / 2, r.y + r.height / 2};
-    return true;
-  }
-  engine::Camera* camera = engine::mainCamera(w);
-  if (!camera) throw CannotRun(o.path() + " is in the world, and no camera sees it");
-  engine::Vec3 at = o.position();
-  if (auto* area = o.getComponent<engine::TouchArea>()) {
-    const engine::Rect b = engine::touchBounds(*area);
-    at = {b.x + b.width / 2, b.y + b.height / 2, at.z};
-  }
-  const engine::Vec3 s = engine::worldToScreen(*camera, {at.x, at.y, 0});
-  point = {s.x, s.y};
+  if (!driver::screenPointOf(world(c), o, point)) throw CannotRun(o.path() + " is in the world, and no camera sees it");
   return true;
 }
 

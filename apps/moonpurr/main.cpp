@@ -11,6 +11,7 @@
 
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
+#include "apps/driver/TextMode.h"
 
 namespace {
 
@@ -124,10 +125,21 @@ int main(int argc, char** argv) {
       return usageError("unknown option '" + arg + "'");
     }
   }
+  app::PlayerOptions player;
+  player.resourcesDir = options.resourcesDir;
+  player.saveDir = options.saveDir;
+  player.language = options.language;
+  player.developer = options.developer;
   switch (options.mode) {
     case Options::Mode::Play:
       return playScripts(options);
     case Options::Mode::Text:
+      try {
+        return driver::runTextMode(player, std::cin, std::cout);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "moonpurr: the game stopped: %s\n", e.what());
+        return 1;
+      }
     case Options::Mode::CheckContent:
     case Options::Mode::Window:
       break;

@@ -32,6 +32,12 @@ class FixtureBoard : public engine::Behaviour {
   void awake() override {
     if (!instance) instance = this;
   }
+  // The count a player saw last time is back on the board.
+  void start() override {
+    if (engine::services().store->hasKey("saveCount")) {
+      textCount->text = std::to_string(engine::services().store->getInt("saveCount"));
+    }
+  }
 
   void Btn_Add() {
     ++intTaps;
