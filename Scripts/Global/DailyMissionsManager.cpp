@@ -1,0 +1,11 @@
+#include "Scripts/Global/DailyMissionsManager.h"
+
+#include "engine/core/Registry.h"
+
+void DailyMissionsManager::awake() {
+  if (!instance) instance = this;
+}
+
+void DailyMissionsManager::ResetDailyMission() {}
+
+ENGINE_CLASS(DailyMissionsManager) { c.liveInstance(&DailyMissionsManager::instance); }
