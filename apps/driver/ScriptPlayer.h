@@ -47,6 +47,8 @@ class ScriptPlayer {
   // For tests of the player itself.
   engine::Store& store() { return store_; }
   app::GameRuntime& runtime() { return *runtime_; }
+  // The window's --screenshot gives sprites the art manifest's sizes through it.
+  engine::FileResources& resources() { return resources_; }
 
  private:
   class CannotRun;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/driver/Script.h"
+#include "tests/support/CaseNames.h"
 #include "apps/driver/ScriptPlayer.h"
 
 namespace driver {
@@ -29,20 +30,24 @@ Outcome play(const std::string& script) {
   return o;
 }
 
-struct FailingCheck {
+// A script that goes wrong in one line, followed by one check that holds.
+struct FaultCase {
   const char* label;
-  const char* script;  // runs after `start`
-  const char* shows;   // part of the report
+  const char* script;
+  const char* shows;  // part of the report
 };
 
+Outcome playThenCheckScene(const FaultCase& c) { return play(std::string(c.script) + "\nexpect scene SelectLanguage\n"); }
+
+using FailingCheck = FaultCase;
 class FailingCheckTest : public ::testing::TestWithParam<FailingCheck> {};
 
+// Checks (and taps) that fail are counted, reported with file and line, and the script goes on.
 TEST_P(FailingCheckTest, ReportsExpectedAndActualAndGoesOn) {
-  const Outcome o = play(std::string("start\n") + GetParam().script + "\nexpect scene SelectLanguage\n");
+  const Outcome o = playThenCheckScene({"", (std::string("start\n") + GetParam().script).c_str(), ""});
   EXPECT_EQ(o.result.failed, 1) << o.output;
   EXPECT_FALSE(o.result.stopped) << o.output;
-  // The script went on to its last check.
-  EXPECT_GE(o.result.passed, 1) << o.output;
+  EXPECT_EQ(o.result.passed, 1) << "the script did not go on to its last check\n" << o.output;
   EXPECT_NE(o.output.find("case.play:"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find(GetParam().shows), std::string::npos) << o.output;
 }
@@ -75,18 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"tap_covered", "tap Canvas/BtnUnder", "Canvas/BtnUnder is covered by Canvas/Cover"},
         FailingCheck{"tap_hidden", "tap Canvas/PanelInfo/BtnClose", "is hidden"},
         FailingCheck{"drag_covered", "tap FixtureBoard.Btn_TogglePanel\ndrag Ball 0 0", "Ball is covered by Canvas/PanelInfo"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::ByLabel());
 
-struct StoppingCommand {
-  const char* label;
-  const char* script;
-  const char* shows;
-};
-
+using StoppingCommand = FaultCase;
 class StoppingCommandTest : public ::testing::TestWithParam<StoppingCommand> {};
 
+// Commands that cannot run stop the script: nothing after them runs.
 TEST_P(StoppingCommandTest, StopsTheScriptAndSaysWhy) {
-  const Outcome o = play(std::string(GetParam().script) + "\nexpect scene SelectLanguage\n");
+  const Outcome o = playThenCheckScene(GetParam());
   EXPECT_TRUE(o.result.stopped) << o.output;
   EXPECT_EQ(o.result.passed, 0) << "the check after the stop ran:\n" << o.output;
   EXPECT_NE(o.output.find("cannot run"), std::string::npos) << o.output;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoppingCommand{"unknown_static", "start\nexpect value FixtureBoard.boolNope == true", "exposes no static"},
         StoppingCommand{"not_a_button", "start\ntap! Canvas/TextCount", "is not a button"},
         StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::ByLabel());
 
 TEST(ScriptPlayerTest, AForcedDrawOutsideItsRangeStopsTheScriptNamingTheDraw) {
   const Outcome o = play("start\nrandom 9\ntap FixtureBoard.Btn_Draw\nexpect scene SelectLanguage\n");

@@ -12,6 +12,8 @@
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
+#include "apps/window/WindowApp.h"
+#include "tools/contentcheck/ContentCheck.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ struct Options {
   std::string language;
   std::string resourcesDir = MOONPURR_RESOURCES_DIR;
   bool developer = false;
+  // --screenshot: the PNG to write instead of opening the window, at the window's size.
+  std::string screenshot;
+  int width = 1280;
+  int height = 720;
 };
 
 void printUsage(std::FILE* out) {
@@ -36,7 +42,10 @@ void printUsage(std::FILE* out) {
                "  --play SCRIPT...    play scripts headless; exit status 0 when every check passed\n"
                "  --text              play in the terminal\n"
                "  --check-content     check the shipped tables and scenes\n"
+               "  --screenshot FILE   write what the window would show to a PNG, after the --play script\n"
+               "                      or, without one, once the game has reached its title\n"
                "\n"
+               "  --size WxH          the window's size (default 1280x720)\n"
                "  --save-dir DIR      keep the saved game in DIR instead of the player's data folder\n"
                "  --lang CODE         take CODE (ko, en) as the device's language\n"
                "  --dev               make the developer panel reachable\n"
@@ -88,6 +97,34 @@ int playScripts(const Options& options) {
   return failed == 0 && allRan ? 0 : 1;
 }
 
+app::WindowOptions windowOptions(const Options& options) {
+  app::WindowOptions w;
+  w.player = {options.resourcesDir, options.saveDir, options.language, options.developer};
+  w.width = options.width;
+  w.height = options.height;
+  w.screenshotFile = options.screenshot;
+  if (!options.scripts.empty()) w.playScript = options.scripts.front();
+  return w;
+}
+
+// "1280x720" with both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    const int w = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    const int h = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1 || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +154,13 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::CheckContent;
     } else if (arg == "--dev") {
       options.developer = true;
+    } else if (arg == "--screenshot") {
+      const char* v = value(arg.c_str());
+      if (!v || !*v) return usageError("--screenshot needs a file name");
+      options.screenshot = v;
+    } else if (arg == "--size") {
+      const char* v = value(arg.c_str());
+      if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WIDTHxHEIGHT, e.g. 1280x720");
     } else if (arg == "--save-dir" || arg == "--lang" || arg == "--resources") {
       const char* v = value(arg.c_str());
       if (!v || !*v) return usageError(arg + " needs a value");
@@ -130,9 +174,24 @@ int main(int argc, char** argv) {
   player.saveDir = options.saveDir;
   player.language = options.language;
   player.developer = options.developer;
+  if (!options.screenshot.empty()) {
+    if (options.mode != Options::Mode::Window && options.mode != Options::Mode::Play) {
+      return usageError("--screenshot goes with the window or one --play script");
+    }
+    if (options.scripts.size() > 1) return usageError("--screenshot takes one --play script");
+    return app::takeScreenshot(windowOptions(options));
+  }
   switch (options.mode) {
     case Options::Mode::Play:
       return playScripts(options);
+    case Options::Mode::CheckContent:
+      return contentcheck::runContentCheck(options.resourcesDir, std::cout);
+    case Options::Mode::Window: {
+      const int status = app::runWindow(windowOptions(options));
+      if (status != app::kNoDisplay) return status;
+      std::fprintf(stderr, "moonpurr: there is no display to open the game window on; playing in the terminal.\n");
+      [[fallthrough]];
+    }
     case Options::Mode::Text:
       try {
         return driver::runTextMode(player, std::cin, std::cout);
@@ -140,12 +199,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "moonpurr: the game stopped: %s\n", e.what());
         return 1;
       }
-    case Options::Mode::CheckContent:
-    case Options::Mode::Window:
-      break;
   }
-  std::printf("moonpurr %s: the witch is home and the cats are napping.\n"
-              "The game window is still being built; try 'moonpurr --help'.\n",
-              MOONPURR_VERSION);
   return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -173,11 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stalled frame counts as 1/3 s: 16 steps, the remainder carried to the next frame.
         FixedStepCase{"stall capped", {kTicksPerSecond * 5, kTicksPerSecond * 2 / 300}, {16, 1}},
         FixedStepCase{"zero frame", {0, 0}, {0, 0}}),
-    [](const auto& info) {
-      std::string n = info.param.label;
-      for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    testsupport::ByLabel());
 
 TEST(FixedStepOrderTest, FixedStepsRunAfterFirstUpdateAndBeforeFrameUpdates) {
   journal.clear();

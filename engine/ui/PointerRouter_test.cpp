@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -20,17 +22,7 @@
 namespace engine {
 namespace {
 
-// Test names from the cases' labels.
-struct ByLabel {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    std::string name = info.param.label;
-    for (char& ch : name) {
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-  }
-};
+using testsupport::ByLabel;
 
 using Lines = std::vector<std::string>;
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -17,17 +19,7 @@
 namespace engine {
 namespace {
 
-// Test names from the cases' labels.
-struct ByLabel {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    std::string name = info.param.label;
-    for (char& ch : name) {
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-  }
-};
+using testsupport::ByLabel;
 
 ::testing::AssertionResult rectNear(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
   const bool near = std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance &&

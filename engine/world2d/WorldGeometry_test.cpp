@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -18,17 +20,7 @@
 namespace engine {
 namespace {
 
-// Test names from the cases' labels.
-struct ByLabel {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    std::string name = info.param.label;
-    for (char& ch : name) {
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-  }
-};
+using testsupport::ByLabel;
 
 ::testing::AssertionResult rectNear(const Rect& actual, const Rect& expected) {
   const float t = 1e-4f;

@@ -1,0 +1,204 @@
+#include "apps/window/ArtManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Scripts/Global/CSVReader.h"
+#include "engine/services/FileResources.h"
+
+namespace engine {
+namespace {
+
+struct GlobCase {
+  const char* pattern;
+  const char* path;
+  bool matches;
+  std::vector<std::string> captures;
+};
+
+class GlobTest : public ::testing::TestWithParam<GlobCase> {};
+
+TEST_P(GlobTest, MatchesPathsAsTheGameWritesThem) {
+  const GlobCase& c = GetParam();
+  std::vector<std::string> captures;
+  EXPECT_EQ(globMatch(c.pattern, c.path, &captures), c.matches) << c.pattern << " on " << c.path;
+  if (c.matches) {
+    EXPECT_EQ(captures, c.captures);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlobTest,
+    ::testing::Values(GlobCase{"Icon/Inventory/I_FI_*", "Icon/Inventory/I_FI_Koi", true, {"Koi"}},
+                      // The game writes the icon folder as both "Icon/" and "icon/".
+                      GlobCase{"Icon/Mine*", "icon/icon_MineCoin", false, {}},
+                      GlobCase{"Icon/icon_Mine*", "icon/ICON_MINECOIN", true, {"COIN"}},
+                      GlobCase{"UI/btn_Confirm_Active", "UI/btn_Confirm_Active.png", true, {}},
+                      GlobCase{"UI/btn_Confirm_Active", "UI/btn_Confirm_Active_Short", false, {}},
+                      // One star stays in its folder; two cross folders.
+                      GlobCase{"Icon/*", "Icon/Inventory/I_FI_Koi", false, {}},
+                      GlobCase{"Icon/**", "Icon/Inventory/I_FI_Koi", true, {"Inventory/I_FI_Koi"}},
+                      GlobCase{"**", "Anything/at/all", true, {"Anything/at/all"}},
+                      GlobCase{"Icon/CatAnimation/I_*_*_*", "Icon/CatAnimation/I_Miu_Cloud_Sleeping", true,
+                               {"Miu", "Cloud", "Sleeping"}},
+                      GlobCase{"Icon/CatAnimation/I_*_*_*", "Icon/CatAnimation/I_Miu_Sleeping", false, {}},
+                      GlobCase{"/UI\\panel_*", "UI/panel_Shop", true, {"Shop"}}));
+
+ArtManifest parse(const std::string& json) { return ArtManifest::parse(json, "Art/manifest.json"); }
+
+TEST(ArtManifestTest, TheFirstMatchingEntryWinsAndStylesAreBuiltOn) {
+  const ArtManifest m = parse(R"({
+    "styles": {
+      "icon": {"shape": "rounded", "fill": "#FFF3E0", "size": [128, 128]},
+      "fishIcon": {"style": "icon", "emoji": "🐟", "border": "#7FB3C9"}
+    },
+    "images": [
+      {"path": "Icon/Inventory/I_FI_BabyShark", "style": "fishIcon", "emoji": "🦈"},
+      {"path": ["Icon/Inventory/I_FI_*", "Obj_Fish/*"], "style": "fishIcon"},
+      {"path": "Icon/**", "style": "icon", "glyph": "{name}"},
+      {"path": "Npc_Dialogue/*", "shape": "circle", "glyph": "{1}", "size": [512, 640]}
+    ]
+  })");
+  const ArtMatch shark = m.find("Icon/Inventory/I_FI_BabyShark");
+  ASSERT_TRUE(shark.listed);
+  EXPECT_EQ(shark.style->emoji, "🦈");
+  EXPECT_EQ(shark.style->border, Color::fromBytes(0x7F, 0xB3, 0xC9)) << "keys of the style it builds on stay";
+  EXPECT_EQ(shark.style->fill, Color::fromBytes(0xFF, 0xF3, 0xE0));
+  EXPECT_EQ(m.find("obj_fish/FI_Koi").style->emoji, "🐟");
+  EXPECT_EQ(m.find("Icon/Inventory/I_FO_Mint").glyph, "I_FO_Mint");
+  EXPECT_EQ(m.find("Npc_Dialogue/Claire").glyph, "Claire");
+  EXPECT_EQ(m.find("Npc_Dialogue/Claire").style->shape, ArtShape::Circle);
+
+  // The manifest is where sprites get their bounds before the art exists.
+  ASSERT_TRUE(m.sizeOf("npc_dialogue/claire").has_value());
+  EXPECT_EQ(m.sizeOf("npc_dialogue/claire")->height, 640);
+  EXPECT_FALSE(m.sizeOf("sounds/meow").has_value()) << "a path no entry names is not known";
+  const ArtMatch unknown = m.find("Sounds/Meow");
+  EXPECT_FALSE(unknown.listed);
+  EXPECT_EQ(unknown.glyph, "Meow") << "the fallback still says what the picture is";
+}
+
+struct BadCase {
+  const char* name;
+  const char* json;
+  const char* message;
+};
+
+class BadManifestTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadManifestTest, NamesTheEntryAtFault) {
+  try {
+    parse(GetParam().json);
+    FAIL() << "accepted " << GetParam().json;
+  } catch (const ArtManifestError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("Art/manifest.json: ", 0), 0u) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadManifestTest,
+    ::testing::Values(
+        BadCase{"typo", R"({"images": [{"path": "UI/a"}, {"path": "UI/b", "fil": "#FFFFFF"}]})",
+                "images[1] (\"UI/b\"): unknown key 'fil'"},
+        BadCase{"colour", R"({"images": [{"path": "UI/a", "fill": "cream"}]})", "images[0] (\"UI/a\").fill: \"cream\" is not a colour"},
+        BadCase{"shape", R"({"images": [{"path": "UI/a", "shape": "star"}]})", "'star' is not a shape"},
+        BadCase{"size", R"({"images": [{"path": "UI/a", "size": [0, 10]}]})", ".size: expects [width, height]"},
+        BadCase{"no path", R"({"images": [{"fill": "#FFFFFF"}]})", "images[0]: expects an object with a \"path\""},
+        BadCase{"unknown style", R"({"images": [{"path": "UI/a", "style": "pannel"}]})", "no style named 'pannel'"},
+        BadCase{"style loop", R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}})", "is built on itself"},
+        BadCase{"broken style unused", R"({"styles": {"a": {"corner": 2}}})", "styles.a.corner: expects a number from 0 to 1"},
+        BadCase{"top level", R"({"image": []})", "unknown key 'image'"},
+        BadCase{"not JSON", R"({"images": [)", "malformed JSON"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+      std::string n = info.param.name;
+      for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return n;
+    });
+
+// Every picture path the shipped tables make (the image paths the game builds from them) has
+// its own stand-in in the shipped manifest: a recognisable picture, not just its file name on
+// a tile, and a pixel size for sprite bounds.
+class ShippedArtTest : public ::testing::Test {
+ protected:
+  ShippedArtTest() : resources_(MOONPURR_RESOURCES_DIR) {
+    manifest_ = ArtManifest::load(resources_);
+    resources_.setImageSizeSource(&manifest_);
+  }
+
+  CSVTable table(const std::string& name) { return CSVReader::Parse(resources_.text("CSV/" + name), name); }
+  std::vector<std::string> column(const std::string& name, const std::string& col) {
+    std::vector<std::string> out;
+    for (const CSVRow& row : table(name)) out.push_back(row[col].asString());
+    return out;
+  }
+
+  std::set<std::string> gamePaths() {
+    std::set<std::string> paths = {
+        "UI/btn_Confirm_Active", "UI/btn_Confirm_Inactive", "UI/btn_Confirm_Active_Short",
+        "UI/btn_Confirm_Inactive_Short", "UI/icon_Check_Active", "UI/icon_Check_Inactive", "UI/imageTab_Active",
+        "UI/imageTab_Inactive", "UI/btn_smallCheck_Active", "UI/btn_smallCheck_Inactive", "Icon/icon_Coin01",
+        "Icon/icon_Cash03", "Icon/icon_Toy", "Icon/Npc/npc_locked", "Store/capsuleToy_Rare", "Store/capsuleToy_Normal",
+        "RoomSkin/Floor01", "RoomSkin/Wall01"};
+    for (const auto& t : column("DailyMissions", "type")) paths.insert("UI/image_Money_" + t);
+    for (const auto& k : column("FurnitureKind", "kind")) paths.insert("UI/btn_Tab_" + k);
+    for (const CSVRow& row : table("Furniture")) {
+      paths.insert("UI/image_rarity_" + row["rarity"].asString());
+      paths.insert("Icon/Furniture/I_" + row["image"].asString());
+    }
+    for (const CSVRow& row : table("Inventory")) {
+      paths.insert("Icon/Inventory/I_" + row["image"].asString());
+      if (row["category"].asString() == "Fish") paths.insert("Obj_Fish/" + row["image"].asString());
+    }
+    for (const auto& i : column("CatAnimation", "image")) paths.insert("Icon/CatAnimation/I_" + i);
+    for (const auto& i : column("RoomSkin", "image")) {
+      paths.insert("Icon/RoomSkin/I_" + i);
+      paths.insert("RoomSkin/" + i);
+    }
+    for (const auto& i : column("Pet", "image")) paths.insert("Icon/Pet/I_" + i);
+    for (const auto& i : column("MineReward", "image")) paths.insert("Icon/Ore/I_" + i);
+    for (const auto& i : column("Mine", "icon")) {
+      paths.insert("Icon/" + i);
+      paths.insert("icon/" + i);
+    }
+    for (const auto& i : column("ExchangeBooth", "icon")) paths.insert("icon/" + i);
+    for (const CSVRow& row : table("NpcList")) {
+      const std::string npc = row["npc"].asString();
+      paths.insert("Icon/Npc/I_" + npc);
+      paths.insert("Npc_Dialogue/" + npc);
+      paths.insert("Store/capsuleToyMachine_" + npc);
+      if (row["category"].asString() == "friend") paths.insert("Icon/Furniture/I_WI_ZA_" + npc);
+    }
+    for (const CSVRow& row : table("Collection")) {
+      for (const char* col : {"icon01", "icon02", "icon03"}) {
+        const std::string icon = row[col].asString();
+        if (icon != "none") paths.insert("Icon/" + row["category"].asString() + "/I_" + icon);
+      }
+    }
+    return paths;
+  }
+
+  FileResources resources_;
+  ArtManifest manifest_;
+};
+
+TEST_F(ShippedArtTest, EveryPathTheTablesMakeHasItsOwnPicture) {
+  const std::set<std::string> paths = gamePaths();
+  ASSERT_GT(paths.size(), 250u);
+  for (const std::string& path : paths) {
+    const ArtMatch art = manifest_.find(path);
+    const bool catchAll = art.pattern.find("**") != std::string_view::npos || art.style->glyph == "{name}";
+    EXPECT_TRUE(art.listed && !catchAll) << path << " falls to the catch-all " << art.pattern << ", which only shows its name";
+    const ImageInfo info = resources_.image(path);
+    EXPECT_EQ(info.width, art.style->size.width) << path;
+    EXPECT_EQ(info.height, art.style->size.height) << path;
+  }
+}
+
+}  // namespace
+}  // namespace engine

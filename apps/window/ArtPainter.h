@@ -1,0 +1,18 @@
+#pragma once
+
+// Paints a stand-in picture's shape from its manifest style: the soft shadow, the rounded body
+// with its border, pattern and shine, smoothed at every edge. The emoji or text on top needs the
+// fonts and is added by the window (ArtTextures.h).
+
+#include "apps/window/ArtManifest.h"
+#include "apps/window/Pixels.h"
+
+namespace engine {
+
+// The shape at exactly `width` x `height` pixels (at least 1 x 1).
+Pixmap paintArtShape(const ArtStyle& style, int width, int height);
+
+// Where the emoji or glyph goes: the body's box, above its shadow.
+Rect artBodyBox(const ArtStyle& style, int width, int height);
+
+}  // namespace engine

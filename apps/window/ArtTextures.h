@@ -1,0 +1,76 @@
+#pragma once
+
+// Every picture the game names, as a texture: the image under Resources/ when one ships, else the
+// art manifest's stand-in painted at the size it is drawn (its shape, then its emoji or text),
+// so no path ever shows a missing-texture box. While a picture changes size every frame (a popup
+// growing from nothing) its stand-in is painted at sizes rounded to a few steps and scaled, so
+// the opening reuses a handful of paintings instead of painting one every frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "apps/window/ArtManifest.h"
+#include "apps/window/Fonts.h"
+#include "apps/window/Pixels.h"
+
+namespace engine {
+
+class Resources;
+
+// The stand-in for `path` at exactly width x height, emoji and glyph included.
+Pixmap paintStandIn(const ArtMatch& art, int width, int height, Fonts& fonts);
+
+// The painting size for a drawn size: exact up to 32 pixels, then rounded up to steps of about
+// 6 %, so near sizes share one painting and scaling never grows it by more than that.
+int standInPaintSize(float drawnPixels);
+
+// A texture and whether every pixel of it is solid (drawn by copying rather than blending
+// unless a tint fades it).
+struct ArtTexture {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+};
+
+class ArtTextures {
+ public:
+  // `resources` may be null (stand-ins only).
+  ArtTextures(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts);
+  ArtTextures(const ArtTextures&) = delete;
+  ArtTextures& operator=(const ArtTextures&) = delete;
+  ~ArtTextures();
+
+  // The texture for an image path drawn at about this many pixels; null only when SDL fails.
+  ArtTexture texture(std::string_view path, float drawnWidth, float drawnHeight);
+  // Call once a frame: stand-ins not drawn for a while give their textures back.
+  void endFrame();
+
+  std::size_t cachedTextures() const { return shipped_.size() + standIns_.size(); }
+
+ private:
+  struct Entry {
+    ArtTexture art;
+    std::uint64_t lastUsed = 0;
+  };
+  const ArtTexture* loadShipped(const std::string& key, std::string_view path);
+  ArtTexture standIn(std::string_view path, int width, int height);
+  ArtTexture upload(const Pixmap& pixels);
+
+  SDL_Renderer* renderer_;
+  Resources* resources_;
+  const ArtManifest& manifest_;
+  Fonts& fonts_;
+  std::unordered_map<std::string, ArtTexture> shipped_;      // path as asked -> texture
+  std::unordered_set<std::string> notShipped_;               // paths with no usable file
+  std::unordered_map<std::string, Entry> standIns_;          // path + size -> texture
+  std::unordered_set<std::string> paths_;                    // paths drawn at least once
+  std::unordered_map<std::string, std::uint64_t> sizesAsked_;  // path + size -> frame last asked
+  std::string scratch_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+// Draws what the player sees of a world, in the world's screen size (Input::screenSize):
+//   1. the main camera's background;
+//   2. world sprites seen through the main camera, farthest first (larger z behind smaller z; the
+//      later in the hierarchy in front when level), tinted, mirrored by flipX or a negative scale;
+//   3. the UI: root canvases in sorting order (the later on top when level), each element's
+//      image then its label, then its children in order; a scroll view's rows are cut to its
+//      viewport, as the pointer router only takes taps there.
+// A held button shows pressed (a little darker) while the pointer is on it.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "apps/window/ArtTextures.h"
+#include "apps/window/Fonts.h"
+#include "apps/window/TextRenderer.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/world2d/WorldComponents.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  // `resources` may be null (stand-in art only). Everything must outlive the renderer.
+  Renderer(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts);
+
+  // Clears the target and draws the world; presenting is the caller's.
+  void draw(const World& world);
+
+  TextRenderer& text() { return text_; }
+  ArtTextures& art() { return art_; }
+
+ private:
+  struct Sprite {
+    const SpriteRenderer* sprite;
+    float z;
+  };
+  void drawSprites(const World& world, Vec2 screen);
+  void drawElement(const GameObject& o, const UiPlacement& at, const SDL_Rect& clip, Vec2 screen);
+  void drawImage(const Image& image, const Rect& r, bool mirrorX, bool mirrorY, Vec2 screen);
+  void fill(const SDL_Rect& r, const Color& c);
+  // Sets the tint and blending of a texture for one draw; null when there is none.
+  SDL_Texture* prepare(const ArtTexture& art, const Color& tint);
+  void clipTo(const SDL_Rect& clip);
+
+  SDL_Renderer* renderer_;
+  ArtTextures art_;
+  TextRenderer text_;
+  const Button* pressed_ = nullptr;
+  SDL_Rect clip_{0, 0, 0, 0};
+  std::vector<Sprite> sprites_;
+  std::vector<SpriteRenderer*> found_;
+  std::vector<const Canvas*> canvases_;
+};
+
+// Screen rectangles (origin bottom left, y up) to SDL's (origin top left, y down), edges rounded
+// to whole pixels so that neighbouring elements meet without gaps.
+SDL_Rect toSdl(const Rect& r, float screenHeight);
+
+}  // namespace engine

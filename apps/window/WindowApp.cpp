@@ -1,0 +1,129 @@
+#include "apps/window/WindowApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/runtime/GameRuntime.h"
+#include "apps/window/ArtManifest.h"
+#include "apps/window/FrameClock.h"
+#include "apps/window/GameWindow.h"
+#include "apps/window/Renderer.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/services/FileResources.h"
+#include "engine/services/IndexedResources.h"
+#include "engine/services/SystemDevice.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTitle = "Moonpurr";
+// Frame pacing when the display cannot wait for its refresh itself.
+constexpr engine::Ticks kPacedFrame = engine::kFrameAt60;
+
+// On a desktop Linux session a window needs X11 or Wayland; SDL's own drivers (dummy, offscreen,
+// kmsdrm) are chosen on purpose through SDL_VIDEODRIVER.
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+#else
+  return true;
+#endif
+}
+
+void tellPlayer(SDL_Window* window, const std::string& message) {
+  std::fprintf(stderr, "moonpurr: %s\n", message.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), window);
+}
+
+// The player's services with the window's sound. SDL_mixer finds shipped sound files through
+// an index of its own: the services' index is made with them, after the sound must exist.
+struct WindowServices {
+  explicit WindowServices(const WindowOptions& options)
+      : soundFiles(options.player.resourcesDir), audio(&soundFiles), player(options.player, audio) {
+    engine::Resources& resources = *player.services().resources;
+    manifest = engine::ArtManifest::load(resources);
+    if (auto* indexed = dynamic_cast<engine::IndexedResources*>(&resources)) indexed->setImageSizeSource(&manifest);
+  }
+
+  engine::FileResources soundFiles;
+  engine::SdlAudio audio;
+  PlayerServices player;
+  engine::ArtManifest manifest;
+};
+
+}  // namespace
+
+int runWindow(const WindowOptions& options) {
+  if (!displayAvailable()) return kNoDisplay;
+  engine::SdlVideo video;
+  if (!video.ok()) {
+    engine::logWarning(std::string("no video: ") + SDL_GetError());
+    return kNoDisplay;
+  }
+  std::string whyNot;
+  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::open(kTitle, options.width, options.height, whyNot);
+  if (!window) {
+    engine::logWarning(whyNot);
+    return kNoDisplay;
+  }
+  std::optional<WindowServices> services;
+  try {
+    services.emplace(options);
+  } catch (const std::exception& e) {
+    tellPlayer(window->window(), std::string("the game's content cannot be read: ") + e.what());
+    return 1;
+  }
+  engine::Resources* resources = services->player.services().resources;
+  engine::SystemDevice& device = services->player.device();
+  engine::Fonts fonts(resources);
+  engine::Renderer draw(window->renderer(), resources, services->manifest, fonts);
+
+  GameRuntime runtime(services->player.services(), services->player.frameListeners());
+  try {
+    runtime.launch();
+  } catch (const std::exception& e) {
+    tellPlayer(window->window(), std::string("the game cannot start: ") + e.what());
+    return 1;
+  }
+
+  FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  try {
+    for (;;) {
+      // A relaunch replaces the world, so it is fetched every frame.
+      engine::World& world = runtime.world();
+      engine::Input& input = world.input();
+      input.beginFrame();
+      if (!window->pollEvents(input)) break;
+      const engine::Vec2 screen = input.screenSize();
+      device.setScreenSize({static_cast<int>(screen.x), static_cast<int>(screen.y)});
+      input.setMobile(device.isMobile());
+      world.frame(clock.tick(SDL_GetPerformanceCounter()), [&] {
+        draw.draw(world);
+        SDL_RenderPresent(window->renderer());
+      });
+      if (device.quitRequested()) break;
+      if (!window->vsync()) {
+        const engine::Ticks spent = clock.sinceTick(SDL_GetPerformanceCounter());
+        if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000 / engine::kTicksPerSecond));
+      }
+    }
+  } catch (const std::exception& e) {
+    // Every whole frame before this one is saved; the player learns what stopped the game.
+    tellPlayer(window->window(), std::string("the game stopped: ") + e.what());
+    return 1;
+  }
+  runtime.end();
+  return 0;
+}
+
+}  // namespace app
