@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"tap_locked", "tap Canvas/BtnLocked", "Canvas/BtnLocked is not interactable"},
         FailingCheck{"tap_covered", "tap Canvas/BtnUnder", "Canvas/BtnUnder is covered by Canvas/Cover"},
         FailingCheck{"tap_hidden", "tap Canvas/PanelInfo/BtnClose", "is hidden"},
+        FailingCheck{"no_fill", "ads fill off\ntap FixtureBoard.Btn_Ad\nframes 2\nexpect key saveAd == \"loaded\"",
+                     "actual:   \"no fill\" (str)"},
+        FailingCheck{"press_hidden", "press Canvas/PanelInfo/BtnClose", "is hidden"},
+        FailingCheck{"release_hidden", "release Canvas/PanelInfo/BtnClose", "is hidden"},
         FailingCheck{"drag_covered", "tap FixtureBoard.Btn_TogglePanel\ndrag Ball 0 0", "Ball is covered by Canvas/PanelInfo"}),
     testsupport::ByLabel());
 
@@ -99,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoppingCommand{"before_start", "wait 1", "the game has not started"},
         StoppingCommand{"start_twice", "start\nstart", "already running"},
+        StoppingCommand{"no_such_date", "clock 2026-02-30 10:00:00", "is not a date and time"},
         StoppingCommand{"missing_path", "start\ntap Canvas/Nope", "no object at path 'Canvas/Nope'"},
         StoppingCommand{"ambiguous_path", "start\ntap Canvas/List/Row", "names 3 objects"},
         StoppingCommand{"unknown_class", "start\nexpect visible Nobody.panel", "unknown class 'Nobody'"},

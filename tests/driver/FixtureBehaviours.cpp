@@ -10,6 +10,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/services/Random.h"
+#include "engine/services/RewardedAds.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
 #include "engine/services/Store.h"
@@ -70,6 +71,13 @@ class FixtureBoard : public engine::Behaviour {
   void Btn_Hold() { engine::services().store->setInt("saveHeld", 1); }
   void Btn_Let() { engine::services().store->setInt("saveHeld", 0); }
   void Btn_Real() { engine::services().store->setFloat("saveSpeed", 2.5f); }
+  void Btn_Ad() {
+    auto& ads = *engine::services().ads;
+    ads.load(engine::services().settings->rewardedAdUnit, ads.buildRequest("cozy"),
+             [](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
+               engine::services().store->setString("saveAd", ad ? "loaded" : "no fill");
+             });
+  }
 
  private:
   engine::Sequence showPanelAfter(double seconds) {
@@ -97,6 +105,7 @@ ENGINE_CLASS(FixtureBoard) {
   c.handler("Btn_Hold", &FixtureBoard::Btn_Hold);
   c.handler("Btn_Let", &FixtureBoard::Btn_Let);
   c.handler("Btn_Real", &FixtureBoard::Btn_Real);
+  c.handler("Btn_Ad", &FixtureBoard::Btn_Ad);
   c.staticValue("boolBusy", &FixtureBoard::boolBusy);
   c.staticValue("intTaps", &FixtureBoard::intTaps);
   c.liveInstance(&FixtureBoard::instance);
