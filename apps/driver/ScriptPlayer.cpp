@@ -76,7 +76,8 @@ bool isAncestorOrSelf(const engine::GameObject& ancestor, const engine::GameObje
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const PlayOptions& options, std::ostream& out)
-    : out_(out), options_(options), resources_(options.resourcesDir) {
+    : out_(out), options_(options), resources_(options.resourcesDir), manifest_(engine::ArtManifest::load(resources_)) {
+  resources_.setImageSizeSource(&manifest_);
   settings_ = engine::loadSettings(resources_);
   if (options_.developer) settings_.developerPanel = true;
   device_.setScreenSize({1280, 720});

@@ -12,6 +12,7 @@
 
 #include "apps/driver/Script.h"
 #include "apps/runtime/GameRuntime.h"
+#include "engine/services/ArtManifest.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/ScriptedAds.h"
@@ -47,8 +48,6 @@ class ScriptPlayer {
   // For tests of the player itself.
   engine::Store& store() { return store_; }
   app::GameRuntime& runtime() { return *runtime_; }
-  // The window's --screenshot gives sprites the art manifest's sizes through it.
-  engine::FileResources& resources() { return resources_; }
 
  private:
   class CannotRun;
@@ -74,6 +73,9 @@ class ScriptPlayer {
   std::ostream& out_;
   PlayOptions options_;
   engine::FileResources resources_;
+  // Sprites without shipped art get the manifest's sizes, as in the window, so world taps land
+  // where a player's would.
+  engine::ArtManifest manifest_;
   engine::Settings settings_;
   engine::Store store_;
   engine::VirtualClock clock_;

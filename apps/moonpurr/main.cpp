@@ -160,7 +160,9 @@ int main(int argc, char** argv) {
       options.screenshot = v;
     } else if (arg == "--size") {
       const char* v = value(arg.c_str());
-      if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WIDTHxHEIGHT, e.g. 1280x720");
+      if (!v || !parseSize(v, options.width, options.height)) {
+        return usageError("--size needs WIDTHxHEIGHT, e.g. 1280x720");
+      }
     } else if (arg == "--save-dir" || arg == "--lang" || arg == "--resources") {
       const char* v = value(arg.c_str());
       if (!v || !*v) return usageError(arg + " needs a value");

@@ -33,10 +33,12 @@ std::uint64_t freshSeed() {
 
 PlayerServices::PlayerServices(const PlayerOptions& options, engine::Audio& audio)
     : resources_(options.resourcesDir),
+      manifest_(engine::ArtManifest::load(resources_)),
       settings_(engine::loadSettings(resources_)),
       store_(openSave(options.saveDir)),
       random_(freshSeed()),
       audio_(audio) {
+  resources_.setImageSizeSource(&manifest_);
   if (options.developer) settings_.developerPanel = true;
   device_ = std::make_unique<engine::SystemDevice>(settings_);
   if (!options.language.empty()) device_->setLanguage(options.language);

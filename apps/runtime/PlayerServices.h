@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/ArtManifest.h"
 #include "engine/services/Audio.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/SeededRandom.h"
@@ -39,9 +40,12 @@ class PlayerServices {
   std::vector<engine::FrameListener*> frameListeners() { return {&ads_, store_.get()}; }
   engine::Store& store() { return *store_; }
   engine::SystemDevice& device() { return *device_; }
+  // What stands in for art that does not ship (the window paints from it too).
+  const engine::ArtManifest& manifest() const { return manifest_; }
 
  private:
   engine::FileResources resources_;
+  engine::ArtManifest manifest_;
   engine::Settings settings_;
   std::unique_ptr<engine::Store> store_;
   engine::SystemClock clock_;

@@ -107,7 +107,8 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
   const ShapeField field(style, body);
   const float shorter = std::min(body.width, body.height);
   const float borderWidth = style.borderWidth * shorter;
-  const float period = std::max(6.0f, shorter * 0.2f);
+  // Patterns keep a fabric-like grain: an icon shows a few repeats, a wall many rather than a few huge ones.
+  const float period = std::clamp(shorter * 0.2f, 6.0f, 40.0f);
   const Color shadow{style.border.r * 0.5f, style.border.g * 0.45f, style.border.b * 0.4f, 0.35f * style.fill.a};
   const Color shine{1.0f, 1.0f, 1.0f, style.fill.a};
   const float shineEnd = body.y + body.height * 0.45f;
@@ -124,7 +125,8 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
     const float coverage = clamp01(0.5f - d);
     if (coverage > 0.0f) {
       Color inside = mix(style.fill, style.accent, patternAt(style.pattern, px, py, period));
-      if (style.shine && py < shineEnd) inside = mix(inside, shine, 0.22f * (1.0f - (py - body.y) / (shineEnd - body.y)));
+      if (style.shine && py < shineEnd)
+        inside = mix(inside, shine, 0.22f * (1.0f - (py - body.y) / (shineEnd - body.y)));
       const Color skin = borderWidth > 0.0f ? mix(style.border, inside, clamp01(-d - borderWidth + 0.5f)) : inside;
       // The body over the shadow, in straight alpha.
       const float a = skin.a * coverage;
@@ -140,10 +142,10 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
 
   // Away from the outline, a row of the body is one colour (unless the pattern runs across it
   // or the shadow shows through a see-through fill): big panels are painted a row at a time.
-  const bool rowsAreEven = (style.pattern == ArtPattern::None || style.pattern == ArtPattern::Stripes) &&
-                           style.shape != ArtShape::Circle &&
-                           (drop == 0.0f || (style.fill.a >= 1.0f && (style.pattern == ArtPattern::None || style.accent.a >= 1.0f)));
-  const float radius = style.shape == ArtShape::Rect ? 0.0f
+  const bool rowsAreEven =
+      (style.pattern == ArtPattern::None || style.pattern == ArtPattern::Stripes) && style.shape != ArtShape::Circle &&
+      (drop == 0.0f || (style.fill.a >= 1.0f && (style.pattern == ArtPattern::None || style.accent.a >= 1.0f)));
+  const float radius = style.shape == ArtShape::Rect      ? 0.0f
                        : style.shape == ArtShape::Rounded ? std::min(style.corner, 0.5f) * shorter
                                                           : shorter * 0.5f;
   const float margin = std::max(radius, borderWidth) + 1.0f;

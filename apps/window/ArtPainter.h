@@ -4,7 +4,7 @@
 // with its border, pattern and shine, smoothed at every edge. The emoji or text on top needs the
 // fonts and is added by the window (ArtTextures.h).
 
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 #include "apps/window/Pixels.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,7 @@ ArtStyle style(ArtShape shape) {
 std::uint32_t alphaAt(const Pixmap& p, int x, int y) { return p.at(x, y) >> 24; }
 
 struct ShapeCase {
-  const char* name;
+  const char* label;
   ArtShape shape;
   int width;
   int height;
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArtShapeTest,
                                            ShapeCase{"rounded", ArtShape::Rounded, 60, 40, true},
                                            ShapeCase{"pill", ArtShape::Pill, 120, 40, true},
                                            ShapeCase{"circle", ArtShape::Circle, 50, 50, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ByLabel{});
 
 TEST(ArtPainterTest, EdgesAreSmoothedNotStepped) {
   const Pixmap p = paintArtShape(style(ArtShape::Circle), 64, 64);

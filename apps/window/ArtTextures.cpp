@@ -40,7 +40,8 @@ void drawCentred(Pixmap& canvas, const std::string& text, const Color& color, co
   request.base.size = std::max(1, static_cast<int>(box.height / 1.2f));
   Pixmap label = renderLabel(fonts, request);
   if (label.width <= 0 || label.height <= 0) return;
-  const float fit = std::min({1.0f, box.width / static_cast<float>(label.width), box.height / static_cast<float>(label.height)});
+  const float fit =
+      std::min({1.0f, box.width / static_cast<float>(label.width), box.height / static_cast<float>(label.height)});
   if (fit < 1.0f) {
     const int w = std::max(1, static_cast<int>(static_cast<float>(label.width) * fit));
     const int h = std::max(1, static_cast<int>(static_cast<float>(label.height) * fit));
@@ -65,10 +66,10 @@ bool solid(const std::uint32_t* pixels, int width, int height, int pitch) {
 
 int standInPaintSize(float drawnPixels) {
   if (!(drawnPixels > 1.0f)) return 1;
-  if (drawnPixels <= 32.0f) return static_cast<int>(std::ceil(drawnPixels));
-  static const float kStep = std::pow(2.0f, 1.0f / 12.0f);
-  const float steps = std::ceil(std::log(drawnPixels / 32.0f) / std::log(kStep) - 1e-4f);
-  return std::min(kLargestPainting, static_cast<int>(std::ceil(32.0f * std::pow(kStep, steps) - 1e-3f)));
+  if (drawnPixels <= 16.0f) return static_cast<int>(std::ceil(drawnPixels));
+  static const float kStep = std::pow(2.0f, 0.25f);
+  const float steps = std::ceil(std::log(drawnPixels / 16.0f) / std::log(kStep) - 1e-4f);
+  return std::min(kLargestPainting, static_cast<int>(std::ceil(16.0f * std::pow(kStep, steps) - 1e-3f)));
 }
 
 Pixmap paintStandIn(const ArtMatch& art, int width, int height, Fonts& fonts) {
@@ -105,7 +106,6 @@ ArtTextures::~ArtTextures() {
   for (auto& [key, entry] : standIns_) SDL_DestroyTexture(entry.art.texture);
 }
 
-
 ArtTexture ArtTextures::upload(const Pixmap& pixels) {
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -127,7 +127,8 @@ const ArtTexture* ArtTextures::loadShipped(const std::string& key, std::string_v
     SDL_FreeSurface(loaded);
     if (surface) {
       art.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      art.opaque = solid(static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+      art.opaque =
+          solid(static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
       SDL_FreeSurface(surface);
     }
     if (art.texture) {

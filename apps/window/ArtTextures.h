@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 #include "apps/window/Fonts.h"
 #include "apps/window/Pixels.h"
 
@@ -25,8 +25,9 @@ class Resources;
 // The stand-in for `path` at exactly width x height, emoji and glyph included.
 Pixmap paintStandIn(const ArtMatch& art, int width, int height, Fonts& fonts);
 
-// The painting size for a drawn size: exact up to 32 pixels, then rounded up to steps of about
-// 6 %, so near sizes share one painting and scaling never grows it by more than that.
+// The painting size of a picture that changes size every frame: exact up to 16 pixels, then
+// rounded up to steps of a fourth of an octave (19 %), so the frames of an opening popup share a
+// dozen paintings, always scaled down, never blown up.
 int standInPaintSize(float drawnPixels);
 
 // A texture and whether every pixel of it is solid (drawn by copying rather than blending
@@ -64,10 +65,10 @@ class ArtTextures {
   Resources* resources_;
   const ArtManifest& manifest_;
   Fonts& fonts_;
-  std::unordered_map<std::string, ArtTexture> shipped_;      // path as asked -> texture
-  std::unordered_set<std::string> notShipped_;               // paths with no usable file
-  std::unordered_map<std::string, Entry> standIns_;          // path + size -> texture
-  std::unordered_set<std::string> paths_;                    // paths drawn at least once
+  std::unordered_map<std::string, ArtTexture> shipped_;        // path as asked -> texture
+  std::unordered_set<std::string> notShipped_;                 // paths with no usable file
+  std::unordered_map<std::string, Entry> standIns_;            // path + size -> texture
+  std::unordered_set<std::string> paths_;                      // paths drawn at least once
   std::unordered_map<std::string, std::uint64_t> sizesAsked_;  // path + size -> frame last asked
   std::string scratch_;
   std::uint64_t frame_ = 0;

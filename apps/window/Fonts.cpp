@@ -11,9 +11,9 @@ namespace {
 constexpr const char* kFileNames[3] = {"NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf", "NotoColorEmoji.ttf"};
 
 // Where distributions put these families under a font folder.
-constexpr const char* kSubfolders[] = {"",       "truetype/nanum/", "truetype/noto/",     "nanum/",
-                                       "noto/",  "naver-nanum/",    "google-noto-emoji/", "noto-emoji/",
-                                       "TTF/",   "truetype/",       "google-noto-color-emoji/"};
+constexpr const char* kSubfolders[] = {"",      "truetype/nanum/", "truetype/noto/",          "nanum/",
+                                       "noto/", "naver-nanum/",    "google-noto-emoji/",      "noto-emoji/",
+                                       "TTF/",  "truetype/",       "google-noto-color-emoji/"};
 
 // The whole file through SDL's file access, which also reads a phone build's packaged assets.
 std::string readAll(const std::string& path) {
@@ -72,8 +72,10 @@ Fonts::Fonts(const Resources* resources) {
 
 Fonts::~Fonts() = default;
 
-void Fonts::clear() {
-  open_.clear();
+void Fonts::trim() {
+  // Each size holds its own glyph cache; a few dozen cover every label of a scene.
+  constexpr std::size_t kMostOpen = 48;
+  if (open_.size() > kMostOpen) open_.clear();
 }
 
 TTF_Font* Fonts::open(Face face, int pixelSize, int outline) {

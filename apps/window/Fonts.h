@@ -34,7 +34,7 @@ class Fonts {
   ~Fonts();
 
   // The text font at a pixel size with an outline of `outline` pixels (0: none); null when
-  // the face is missing. Fonts stay valid until the next clear().
+  // the face is missing. Fonts stay valid until the next trim().
   TTF_Font* text(int pixelSize, bool bold, int outline = 0);
   TTF_Font* emoji();
   // Whether the regular face has a glyph for the code point.
@@ -44,8 +44,9 @@ class Fonts {
   // The file a face was read from ("" when missing).
   const std::string& source(Face face) const { return sources_[static_cast<int>(face)]; }
 
-  // Closes every opened size (after the window changed size, say); the files stay in memory.
-  void clear();
+  // Closes the opened sizes once many have piled up (labels drawn at several window sizes); the
+  // files stay in memory. Call between frames: fonts handed out before are closed.
+  void trim();
 
   // Where the desktop keeps fonts, most personal first.
   static std::vector<std::string> systemFontFolders();

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,7 @@ SDL_Event wheel(float notches, bool flipped) {
 }
 
 struct PointCase {
-  const char* name;
+  const char* label;
   Vec2 window;
   Vec2 drawable;
   int x, y;
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerPositionTest,
                                            PointCase{"middle", {1280, 720}, {1280, 720}, 100, 620, {100, 100}},
                                            // A high-density screen: two pixels per window unit.
                                            PointCase{"doubleDensity", {640, 360}, {1280, 720}, 50, 310, {100, 100}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ByLabel{});
 
 class InputBridgeTest : public ::testing::Test {
  protected:

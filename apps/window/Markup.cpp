@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "apps/window/HexColor.h"
+#include "engine/core/HexColor.h"
 
 namespace engine {
 namespace {
@@ -142,8 +142,7 @@ std::vector<MarkupSpan> parseMarkup(std::string_view text, const MarkupStyle& ba
     } else if (t.type == Token::Type::Open) {
       active.push_back(&t);
     } else {
-      const auto it =
-          std::find_if(active.rbegin(), active.rend(), [&](const Token* o) { return o->kind == t.kind; });
+      const auto it = std::find_if(active.rbegin(), active.rend(), [&](const Token* o) { return o->kind == t.kind; });
       active.erase(std::next(it).base());
     }
   }

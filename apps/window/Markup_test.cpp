@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 
 // How a failing case shows its spans (found by the test framework through the type's namespace).
@@ -27,7 +29,7 @@ MarkupStyle sized(int size, bool bold = false) { return {kInk, size, bold}; }
 MarkupStyle bold() { return {kInk, 28, true}; }
 
 struct Case {
-  const char* name;
+  const char* label;
   std::string text;
   std::vector<MarkupSpan> spans;
 };
@@ -48,13 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"colour", "<color=#D64840>Lv. 3</color> left", {{"Lv. 3", colored(kRed)}, {" left", base()}}},
         Case{"lowercase hex", "<color=#aeaeae>500</color>", {{"500", colored(kGrey)}}},
         Case{"colour with alpha", "<color=#11223380>ghost</color>", {{"ghost", colored(kSeeThrough)}}},
-        Case{"size and bold", "<size=22>small</size> <b>loud</b>",
+        Case{"size and bold",
+             "<size=22>small</size> <b>loud</b>",
              {{"small", sized(22)}, {" ", base()}, {"loud", bold()}}},
         // The system message: "<color=#707D1D><size=27>" + title + "</size></color>..." nests.
         Case{"nested",
              "<color=#D64840><size=27>Title</size> (Lv.</color><b>3</b>",
              {{"Title", colored(kRed, 27)}, {" (Lv.", colored(kRed)}, {"3", bold()}}},
-        Case{"inner colour wins", "<color=#AEAEAE>a<color=#D64840>b</color>c</color>",
+        Case{"inner colour wins",
+             "<color=#AEAEAE>a<color=#D64840>b</color>c</color>",
              {{"a", colored(kGrey)}, {"b", colored(kRed)}, {"c", colored(kGrey)}}},
         // Closing tags in the other order still end the tags they name.
         Case{"crossed", "<b><size=20>x</b>y</size>", {{"x", sized(20, true)}, {"y", sized(20)}}},
@@ -70,13 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown tag", "<i>x</i>", {{"<i>x</i>", base()}}},
         Case{"less-than sign", "3 < 5 <b>ok</b>", {{"3 < 5 ", base()}, {"ok", bold()}}},
         Case{"no closing bracket", "a <b", {{"a <b", base()}}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      std::string n = info.param.name;
-      for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    testsupport::ByLabel{});
 
 }  // namespace
 }  // namespace engine

@@ -65,8 +65,9 @@ TEST_F(RendererTest, LabelsDrawInsideTheirRectangles) {
     const char* path;
     const char* other;
   };
-  // Latin with markup, Korean, an outlined bold label, and emoji in a label.
-  for (const Case& c : {Case{"Canvas/Panel/Markup", "nothing"}, Case{"Canvas/Panel/Title", "다른 말"},
+  // Latin with markup, Korean (the title becomes other Hangul), an outlined bold label, and
+  // emoji in a label.
+  for (const Case& c : {Case{"Canvas/Panel/Markup", "nothing"}, Case{"Canvas/Panel/Title", "\uB2E4\uB978 \uB9D0"},
                         Case{"Canvas/Panel/Outlined", "x"}, Case{"Canvas/Panel/EmojiLabel", "🐱"}}) {
     Text* text = window.object(c.path).getComponent<Text>();
     const auto [inside, outside] = changedPixels(c.path, [&] { text->text = c.other; });

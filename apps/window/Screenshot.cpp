@@ -14,7 +14,7 @@
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/runtime/GameRuntime.h"
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 #include "apps/window/Renderer.h"
 #include "apps/window/WindowApp.h"
 #include "engine/services/FileResources.h"
@@ -89,9 +89,6 @@ int afterScript(const WindowOptions& options) {
   play.language = options.player.language;
   play.developer = options.player.developer;
   driver::ScriptPlayer player(play, std::cout);
-  // The game starts with the script's "start": from then on sprites are measured as the window does.
-  const engine::ArtManifest manifest = engine::ArtManifest::load(player.resources());
-  player.resources().setImageSizeSource(&manifest);
   const driver::PlayResult result = player.play(parsed.commands);
   std::cout << result.passed << " passed, " << result.failed << " failed\n";
   if (!player.runtime().running()) return fail("the script left no game running to take a picture of");

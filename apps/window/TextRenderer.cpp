@@ -15,9 +15,7 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-PixelView viewOf(SDL_Surface* s) {
-  return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
-}
+PixelView viewOf(SDL_Surface* s) { return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4}; }
 
 SDL_Color sdlColor(const Color& c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -229,7 +227,8 @@ void drawPiece(const PixelView& out, const Piece& p, int x, int baseline, int ou
   if (!font || p.text.empty()) return;
   if (p.emoji) {
     // Emoji keep their own colours; the style's alpha still fades them with the label.
-    SurfacePtr big = argb(TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, sdlColor(p.style.color).a}));
+    SurfacePtr big =
+        argb(TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, sdlColor(p.style.color).a}));
     if (!big) return;
     const float k = Shaper::emojiScale(p);
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(big->w) * k)));
@@ -359,27 +358,31 @@ void TextRenderer::draw(const Text& text, const SDL_FRect& rect, float scale) {
   request.sizeScale = scale;
   request.align = horizontalOf(text.alignment);
   // A thin outline still shows: the game asks for half a unit on small labels.
-  request.outline = text.outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+  request.outline =
+      text.outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
   request.outlineColor = text.outlineColor;
   // A pixel of slack, so that a label sized to fit its text exactly does not wrap.
   request.wrapWidth = rect.w > 0.0f ? static_cast<int>(std::ceil(rect.w)) + 1 : 0;
 
-  key_.clear();
-  key_ += text.text;
-  key_ += '\x1f';
-  const Color& c = text.color;
-  const Color& o = text.outlineColor;
-  for (float v : {c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a, scale}) key_ += std::to_string(v) + ',';
-  key_ += std::to_string(text.fontSize) + ',' + std::to_string(request.outline) + ',' +
-          std::to_string(request.wrapWidth) + ',' + std::to_string(static_cast<int>(request.align));
+  // The label's text and everything that changes its picture, the numbers as raw bytes: this
+  // runs for every label every frame.
+  key_.assign(text.text);
+  auto addBytes = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  addBytes(text.color);
+  addBytes(text.outlineColor);
+  addBytes(scale);
+  addBytes(text.fontSize);
+  addBytes(request.outline);
+  addBytes(request.wrapWidth);
+  addBytes(request.align);
 
   auto it = cache_.find(key_);
   if (it == cache_.end()) {
     Entry entry;
     Pixmap pixels = renderLabel(fonts_, request);
     if (pixels.width > 0 && pixels.height > 0) {
-      entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                        pixels.height);
+      entry.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
       if (entry.texture) {
         SDL_UpdateTexture(entry.texture, nullptr, pixels.pixels.data(), pixels.width * 4);
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -422,6 +425,7 @@ void TextRenderer::draw(const Text& text, const SDL_FRect& rect, float scale) {
 
 void TextRenderer::endFrame() {
   ++frame_;
+  fonts_.trim();
   // Labels unseen for a few seconds (a closed window, an old countdown value) are let go.
   constexpr std::uint64_t kKeepFrames = 180;
   if (frame_ % 60 != 0) return;

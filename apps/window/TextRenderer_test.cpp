@@ -83,7 +83,8 @@ TEST_F(LabelTest, LinesAlignInsideTheBlock) {
     HorizontalAlign align;
     int expectedLeft;  // where the short first line starts, in 1/2 of the free room
   };
-  for (const Case& c : {Case{HorizontalAlign::Left, 0}, Case{HorizontalAlign::Center, 1}, Case{HorizontalAlign::Right, 2}}) {
+  for (const Case& c :
+       {Case{HorizontalAlign::Left, 0}, Case{HorizontalAlign::Center, 1}, Case{HorizontalAlign::Right, 2}}) {
     const Pixmap p = label("ab\na much longer line", 0, c.align);
     const auto [shortLeft, shortRight] = inkColumns(p, 0, lineSkip());
     const int room = p.width - (shortRight - shortLeft + 1);
@@ -105,8 +106,8 @@ TEST_F(LabelTest, MarkupColoursAndSizesShow) {
 TEST_F(LabelTest, KoreanDrawsRealGlyphs) {
   // A missing glyph draws as the same box whatever the letter, so different words drawing
   // differently means the letters are there.
-  const Pixmap a = label("한글");
-  const Pixmap b = label("마녀");
+  const Pixmap a = label("\uD55C\uAE00");  // two Hangul words
+  const Pixmap b = label("\uB9C8\uB140");
   const Pixmap missing = label("\uE000\uE001");
   ASSERT_GT(a.width, 0);
   EXPECT_NE(a.pixels, b.pixels);

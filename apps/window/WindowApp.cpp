@@ -9,7 +9,7 @@
 #include <string>
 
 #include "apps/runtime/GameRuntime.h"
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 #include "apps/window/FrameClock.h"
 #include "apps/window/GameWindow.h"
 #include "apps/window/Renderer.h"
@@ -49,16 +49,11 @@ void tellPlayer(SDL_Window* window, const std::string& message) {
 // an index of its own: the services' index is made with them, after the sound must exist.
 struct WindowServices {
   explicit WindowServices(const WindowOptions& options)
-      : soundFiles(options.player.resourcesDir), audio(&soundFiles), player(options.player, audio) {
-    engine::Resources& resources = *player.services().resources;
-    manifest = engine::ArtManifest::load(resources);
-    if (auto* indexed = dynamic_cast<engine::IndexedResources*>(&resources)) indexed->setImageSizeSource(&manifest);
-  }
+      : soundFiles(options.player.resourcesDir), audio(&soundFiles), player(options.player, audio) {}
 
   engine::FileResources soundFiles;
   engine::SdlAudio audio;
   PlayerServices player;
-  engine::ArtManifest manifest;
 };
 
 }  // namespace
@@ -86,7 +81,7 @@ int runWindow(const WindowOptions& options) {
   engine::Resources* resources = services->player.services().resources;
   engine::SystemDevice& device = services->player.device();
   engine::Fonts fonts(resources);
-  engine::Renderer draw(window->renderer(), resources, services->manifest, fonts);
+  engine::Renderer draw(window->renderer(), resources, services->player.manifest(), fonts);
 
   GameRuntime runtime(services->player.services(), services->player.frameListeners());
   try {
@@ -96,12 +91,11 @@ int runWindow(const WindowOptions& options) {
     return 1;
   }
 
+  engine::World& world = runtime.world();
+  engine::Input& input = world.input();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   try {
     for (;;) {
-      // A relaunch replaces the world, so it is fetched every frame.
-      engine::World& world = runtime.world();
-      engine::Input& input = world.input();
       input.beginFrame();
       if (!window->pollEvents(input)) break;
       const engine::Vec2 screen = input.screenSize();

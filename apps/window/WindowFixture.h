@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 #include "apps/window/Renderer.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"

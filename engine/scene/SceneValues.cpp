@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/HexColor.h"
+
 namespace engine {
 
 void checkKeys(const Json& object, std::span<const std::string_view> allowed, const Site& site) {
@@ -60,13 +62,6 @@ int readNumbers(const Json& value, float* out, int wanted) {
   return static_cast<int>(value.size());
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 Vec2 readVec2(const Json& value, const Site& site) {
@@ -83,16 +78,9 @@ Vec3 readVec3(const Json& value, const Site& site, float missingZ) {
 
 Color readColor(const Json& value, const Site& site) {
   const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-  std::uint8_t bytes[4] = {255, 255, 255, 255};
-  const bool shaped = value.is_string() && (text.size() == 7 || text.size() == 9) && text[0] == '#';
-  for (std::size_t i = 0; shaped && i + 1 < text.size(); i += 2) {
-    const int hi = hexDigit(text[i + 1]);
-    const int lo = hexDigit(text[i + 2]);
-    if (hi < 0 || lo < 0) site.fail("'" + text + "' is not a colour (#RRGGBB or #RRGGBBAA)");
-    bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
-  }
-  if (!shaped) site.fail("'" + text + "' is not a colour (#RRGGBB or #RRGGBBAA)");
-  return Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+  const auto color = value.is_string() ? parseHexColor(text) : std::nullopt;
+  if (!color) site.fail("'" + text + "' is not a colour (#RRGGBB or #RRGGBBAA)");
+  return *color;
 }
 
 std::map<std::string, std::string> readTextMap(const Json& value, const Site& site) {

@@ -1,4 +1,4 @@
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "Scripts/Global/CSVReader.h"
 #include "engine/services/FileResources.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GlobCase{"Icon/*", "Icon/Inventory/I_FI_Koi", false, {}},
                       GlobCase{"Icon/**", "Icon/Inventory/I_FI_Koi", true, {"Inventory/I_FI_Koi"}},
                       GlobCase{"**", "Anything/at/all", true, {"Anything/at/all"}},
-                      GlobCase{"Icon/CatAnimation/I_*_*_*", "Icon/CatAnimation/I_Miu_Cloud_Sleeping", true,
+                      GlobCase{"Icon/CatAnimation/I_*_*_*",
+                               "Icon/CatAnimation/I_Miu_Cloud_Sleeping",
+                               true,
                                {"Miu", "Cloud", "Sleeping"}},
                       GlobCase{"Icon/CatAnimation/I_*_*_*", "Icon/CatAnimation/I_Miu_Sleeping", false, {}},
                       GlobCase{"/UI\\panel_*", "UI/panel_Shop", true, {"Shop"}}));
@@ -82,7 +85,7 @@ TEST(ArtManifestTest, TheFirstMatchingEntryWinsAndStylesAreBuiltOn) {
 }
 
 struct BadCase {
-  const char* name;
+  const char* label;
   const char* json;
   const char* message;
 };
@@ -104,22 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"typo", R"({"images": [{"path": "UI/a"}, {"path": "UI/b", "fil": "#FFFFFF"}]})",
                 "images[1] (\"UI/b\"): unknown key 'fil'"},
-        BadCase{"colour", R"({"images": [{"path": "UI/a", "fill": "cream"}]})", "images[0] (\"UI/a\").fill: \"cream\" is not a colour"},
+        BadCase{"colour", R"({"images": [{"path": "UI/a", "fill": "cream"}]})",
+                "images[0] (\"UI/a\").fill: \"cream\" is not a colour"},
         BadCase{"shape", R"({"images": [{"path": "UI/a", "shape": "star"}]})", "'star' is not a shape"},
         BadCase{"size", R"({"images": [{"path": "UI/a", "size": [0, 10]}]})", ".size: expects [width, height]"},
         BadCase{"no path", R"({"images": [{"fill": "#FFFFFF"}]})", "images[0]: expects an object with a \"path\""},
         BadCase{"unknown style", R"({"images": [{"path": "UI/a", "style": "pannel"}]})", "no style named 'pannel'"},
         BadCase{"style loop", R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}})", "is built on itself"},
-        BadCase{"broken style unused", R"({"styles": {"a": {"corner": 2}}})", "styles.a.corner: expects a number from 0 to 1"},
+        BadCase{"broken style unused", R"({"styles": {"a": {"corner": 2}}})",
+                "styles.a.corner: expects a number from 0 to 1"},
         BadCase{"top level", R"({"image": []})", "unknown key 'image'"},
         BadCase{"not JSON", R"({"images": [)", "malformed JSON"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-      std::string n = info.param.name;
-      for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    testsupport::ByLabel{});
 
 // Every picture path the shipped tables make (the image paths the game builds from them) has
 // its own stand-in in the shipped manifest: a recognisable picture, not just its file name on
@@ -139,12 +138,24 @@ class ShippedArtTest : public ::testing::Test {
   }
 
   std::set<std::string> gamePaths() {
-    std::set<std::string> paths = {
-        "UI/btn_Confirm_Active", "UI/btn_Confirm_Inactive", "UI/btn_Confirm_Active_Short",
-        "UI/btn_Confirm_Inactive_Short", "UI/icon_Check_Active", "UI/icon_Check_Inactive", "UI/imageTab_Active",
-        "UI/imageTab_Inactive", "UI/btn_smallCheck_Active", "UI/btn_smallCheck_Inactive", "Icon/icon_Coin01",
-        "Icon/icon_Cash03", "Icon/icon_Toy", "Icon/Npc/npc_locked", "Store/capsuleToy_Rare", "Store/capsuleToy_Normal",
-        "RoomSkin/Floor01", "RoomSkin/Wall01"};
+    std::set<std::string> paths = {"UI/btn_Confirm_Active",
+                                   "UI/btn_Confirm_Inactive",
+                                   "UI/btn_Confirm_Active_Short",
+                                   "UI/btn_Confirm_Inactive_Short",
+                                   "UI/icon_Check_Active",
+                                   "UI/icon_Check_Inactive",
+                                   "UI/imageTab_Active",
+                                   "UI/imageTab_Inactive",
+                                   "UI/btn_smallCheck_Active",
+                                   "UI/btn_smallCheck_Inactive",
+                                   "Icon/icon_Coin01",
+                                   "Icon/icon_Cash03",
+                                   "Icon/icon_Toy",
+                                   "Icon/Npc/npc_locked",
+                                   "Store/capsuleToy_Rare",
+                                   "Store/capsuleToy_Normal",
+                                   "RoomSkin/Floor01",
+                                   "RoomSkin/Wall01"};
     for (const auto& t : column("DailyMissions", "type")) paths.insert("UI/image_Money_" + t);
     for (const auto& k : column("FurnitureKind", "kind")) paths.insert("UI/btn_Tab_" + k);
     for (const CSVRow& row : table("Furniture")) {
@@ -193,7 +204,8 @@ TEST_F(ShippedArtTest, EveryPathTheTablesMakeHasItsOwnPicture) {
   for (const std::string& path : paths) {
     const ArtMatch art = manifest_.find(path);
     const bool catchAll = art.pattern.find("**") != std::string_view::npos || art.style->glyph == "{name}";
-    EXPECT_TRUE(art.listed && !catchAll) << path << " falls to the catch-all " << art.pattern << ", which only shows its name";
+    EXPECT_TRUE(art.listed && !catchAll) << path << " falls to the catch-all " << art.pattern
+                                         << ", which only shows its name";
     const ImageInfo info = resources_.image(path);
     EXPECT_EQ(info.width, art.style->size.width) << path;
     EXPECT_EQ(info.height, art.style->size.height) << path;

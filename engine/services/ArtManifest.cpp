@@ -1,11 +1,11 @@
-#include "apps/window/ArtManifest.h"
+#include "engine/services/ArtManifest.h"
 
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "apps/window/HexColor.h"
+#include "engine/core/HexColor.h"
 #include "engine/services/Resources.h"
 
 namespace engine {
@@ -94,9 +94,9 @@ class Reader {
   // A style object: `extraKeys` are the entry's own keys beside the style's.
   ArtStyle read(const Json& o, ArtStyle style, const std::string& where, const std::set<std::string>& extraKeys) {
     if (!o.is_object()) fail(where, "expects an object");
-    static const std::set<std::string> kKeys = {"style", "shape",  "fill",   "border", "accent", "pattern",
-                                                "corner", "borderWidth", "shadow", "shine", "emoji",  "glyph",
-                                                "glyphColor", "glyphScale", "size"};
+    static const std::set<std::string> kKeys = {"style",   "shape",  "fill",        "border",     "accent",
+                                                "pattern", "corner", "borderWidth", "shadow",     "shine",
+                                                "emoji",   "glyph",  "glyphColor",  "glyphScale", "size"};
     for (auto it = o.begin(); it != o.end(); ++it) {
       if (!kKeys.contains(it.key()) && !extraKeys.contains(it.key())) fail(where, "unknown key '" + it.key() + "'");
     }
@@ -144,8 +144,10 @@ class Reader {
     return {v[0].get<int>(), v[1].get<int>()};
   }
   ArtShape shape(const Json& v, const std::string& where) const {
-    static const std::map<std::string, ArtShape> kShapes = {
-        {"rect", ArtShape::Rect}, {"rounded", ArtShape::Rounded}, {"pill", ArtShape::Pill}, {"circle", ArtShape::Circle}};
+    static const std::map<std::string, ArtShape> kShapes = {{"rect", ArtShape::Rect},
+                                                            {"rounded", ArtShape::Rounded},
+                                                            {"pill", ArtShape::Pill},
+                                                            {"circle", ArtShape::Circle}};
     const auto it = kShapes.find(text(v, where));
     if (it == kShapes.end()) fail(where, "'" + v.get<std::string>() + "' is not a shape (rect, rounded, pill, circle)");
     return it->second;
@@ -221,8 +223,8 @@ ArtManifest ArtManifest::parse(std::string_view json, std::string_view fileName)
       } else {
         entry.patterns.push_back(reader.text(path, where + ".path"));
       }
-      if (entry.patterns.empty() || std::any_of(entry.patterns.begin(), entry.patterns.end(),
-                                                [](const std::string& p) { return p.empty(); })) {
+      if (entry.patterns.empty() ||
+          std::any_of(entry.patterns.begin(), entry.patterns.end(), [](const std::string& p) { return p.empty(); })) {
         reader.fail(where, "a path pattern is empty");
       }
       where += " (\"" + entry.patterns.front() + "\")";

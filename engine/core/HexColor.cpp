@@ -1,4 +1,4 @@
-#include "apps/window/HexColor.h"
+#include "engine/core/HexColor.h"
 
 #include <cstdint>
 
