@@ -357,9 +357,9 @@ void TextRenderer::draw(const Text& text, const SDL_FRect& rect, float scale) {
   request.base.size = text.fontSize;
   request.sizeScale = scale;
   request.align = horizontalOf(text.alignment);
-  // A thin outline still shows: the game asks for half a unit on small labels.
+  // A thin outline still reads at phone size: the game asks for half a unit on its title.
   request.outline =
-      text.outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+      text.outlineWidth > 0.0f ? std::max(2, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
   request.outlineColor = text.outlineColor;
   // A pixel of slack, so that a label sized to fit its text exactly does not wrap.
   request.wrapWidth = rect.w > 0.0f ? static_cast<int>(std::ceil(rect.w)) + 1 : 0;
