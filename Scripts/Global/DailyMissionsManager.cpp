@@ -8,4 +8,6 @@ void DailyMissionsManager::awake() {
 
 void DailyMissionsManager::ResetDailyMission() {}
 
+void DailyMissionsManager::SaveDailyMission(const std::string&) {}
+
 ENGINE_CLASS(DailyMissionsManager) { c.liveInstance(&DailyMissionsManager::instance); }

@@ -4,6 +4,8 @@
 // of missions here through the live instance; the missions themselves arrive with the daily
 // missions issue.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -15,4 +17,7 @@ class DailyMissionsManager : public engine::Behaviour {
 
   // Starts a new game day's missions. Does nothing until the daily missions issue fills it in.
   void ResetDailyMission();
+  // One more deed toward a mission ("TodayOrder", ...). Does nothing until the daily missions
+  // issue fills it in.
+  void SaveDailyMission(const std::string& code);
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+// Rewarded ads: the offer window, the daily limit and cool-downs, and each purpose's payout (the
+// order board's new orders, the town-hall field ripened at once, ...). The places open offers
+// through the live instance; the offers themselves arrive with the rewarded ads issue, and until
+// then nothing opens.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class AdsManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<AdsManager> instance;
+
+  void awake() override;
+
+  // The offer for purpose `confirm` on the cool-down countdown `adsType`. Does nothing until the
+  // rewarded ads issue fills it in.
+  void OpenPanelAds(int confirm, const std::string& adsType);
+};

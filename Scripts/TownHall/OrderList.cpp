@@ -1,0 +1,186 @@
+#include "Scripts/TownHall/OrderList.h"
+
+#include <cstdlib>
+
+#include "Scripts/Global/AchievementManager.h"
+#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/DailyMissionsManager.h"
+#include "Scripts/Global/InventoryManager.h"
+#include "Scripts/Global/MySceneManager.h"
+#include "Scripts/Global/NumberFormat.h"
+#include "Scripts/TownHall/OrderManager.h"
+#include "engine/services/Random.h"
+#include "engine/services/Services.h"
+#include "engine/services/Store.h"
+
+namespace {
+
+// The three goods an order may ask for, as the `Order` table names their columns.
+constexpr const char* kItemColumns[] = {"id01", "id02", "id03"};
+constexpr const char* kCountColumns[] = {"id01Count", "id02Count", "id03Count"};
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+template <class C>
+void setActive(const engine::Ref<C>& component, bool active) {
+  if (component) component->gameObject().setActive(active);
+}
+
+void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+template <class C>
+const engine::Ref<C>* at(const std::vector<engine::Ref<C>>& list, std::size_t i) {
+  return i < list.size() ? &list[i] : nullptr;
+}
+
+engine::Store& store() { return *engine::services().store; }
+
+// A uniform draw from a list; nothing from an empty one.
+template <class V>
+const V* draw(const std::vector<V>& list) {
+  if (list.empty()) return nullptr;
+  return &list[static_cast<std::size_t>(engine::services().random->range(0, static_cast<int>(list.size())))];
+}
+
+}  // namespace
+
+void OrderList::awake() { orderNum = std::atoi(gameObject().tag().c_str()); }
+
+std::string OrderList::Key(const char* base) const { return base + std::to_string(orderNum); }
+
+void OrderList::ShowOrder() {
+  const int done = store().getInt(Key("saveOrderRemainCount"));
+  if (done >= OrderManager::maxOrderCount) {
+    setActive(order, false);
+    return;
+  }
+  if (store().getInt(Key("saveOrderId")) == 0) {
+    SaveOrderId();
+    // One townsperson asks every order of the slot in a cycle.
+    if (done == 0) SaveNpc();
+  }
+  DataSetOrder();
+  ShowReward();
+  SetBtnConfirmBtn();
+  ShowRemainCount();
+  setActive(order, true);
+}
+
+void OrderList::SaveOrderId() {
+  if (const int* id = draw(OrderManager::intList_OrderId)) store().setInt(Key("saveOrderId"), *id);
+}
+
+void OrderList::SaveNpc() {
+  if (OrderManager::strList_Npc.empty()) return;
+  const int r = engine::services().random->range(0, static_cast<int>(OrderManager::strList_Npc.size()));
+  store().setString(Key("saveOrderNpcName"), OrderManager::strList_NpcName.at(static_cast<std::size_t>(r)));
+  store().setString(Key("saveOrderNpcIcon"), OrderManager::strList_Npc.at(static_cast<std::size_t>(r)));
+}
+
+void OrderList::ClearList() {
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (auto* image = at(imageList_order, i)) setActive(*image, false);
+    if (auto* check = at(iconList_check, i)) setActive(*check, false);
+    if (auto* count = at(textList_orderCount, i)) setText(*count, "");
+  }
+  canGetReward = 0;
+  reward = 0;
+  deleteItemList_Id.clear();
+  deleteItemList_Count.clear();
+}
+
+void OrderList::DataSetOrder() {
+  ClearList();
+  const int orderId = store().getInt(Key("saveOrderId"));
+  for (const CSVRow& row : CSVReader::Read("CSV/Order")) {
+    if (row["id"].asInt() != orderId) continue;
+    where = row["where"].asString();
+    if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString(Key("saveOrderNpcIcon"));
+    setText(textNpcName, store().getString(Key("saveOrderNpcName")));
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int id = row[kItemColumns[i]].asInt();
+      if (id != 0) DataGetOrderItem(i, id, row[kCountColumns[i]].asInt());
+    }
+  }
+}
+
+void OrderList::DataGetOrderItem(std::size_t position, int id, int count) {
+  for (const CSVRow& row : CSVReader::Read("CSV/Inventory")) {
+    if (row["id"].asInt() != id) continue;
+    if (auto* image = at(imageList_order, position)) {
+      if (*image) (*image)->sprite = "Icon/Inventory/I_" + row["image"].asString();
+      setActive(*image, true);
+    }
+    const int have = store().getInt("saveMyInventoryCount" + std::to_string(id));
+    const std::string amounts = std::to_string(have) + "/" + std::to_string(count);
+    auto* countText = at(textList_orderCount, position);
+    if (have < count) {
+      if (countText) setText(*countText, "<color=#969696>" + amounts + "</color>");
+      --canGetReward;
+    } else {
+      if (countText) setText(*countText, "<color=#985A36>" + amounts + "</color>");
+      if (auto* check = at(iconList_check, position)) setActive(*check, true);
+    }
+    reward += row["sellPrice"].asInt() * count;
+    deleteItemList_Id.push_back(id);
+    deleteItemList_Count.push_back(count);
+    return;
+  }
+}
+
+void OrderList::ShowReward() {
+  reward *= OrderManager::orderReward;
+  setText(textOrderReward, NumberFormat::N0(reward));
+}
+
+void OrderList::SetBtnConfirmBtn() {
+  const bool deliverable = canGetReward == 0;
+  if (deliverable) {
+    setText(textConfirm, OrderManager::strGetReward);
+  } else {
+    setText(textGo, OrderManager::strGo);
+  }
+  setActive(btnConfirm, deliverable);
+  setActive(btnGo, !deliverable);
+}
+
+void OrderList::ShowRemainCount() {
+  const int done = store().getInt(Key("saveOrderRemainCount"));
+  setText(textRemainCount, std::to_string(done + 1) + " / " + std::to_string(OrderManager::maxOrderCount));
+}
+
+void OrderList::ResetOrder() {
+  store().deleteKey(Key("saveOrderId"));
+  setActive(order, false);
+  setActive(order, true);
+}
+
+void OrderList::AddRemainCount() {
+  const std::string key = Key("saveOrderRemainCount");
+  store().setInt(key, store().getInt(key) + 1);
+}
+
+void OrderList::BtnGetReward() {
+  if (auto* bag = InventoryManager::instance.get()) {
+    for (std::size_t i = 0; i < deleteItemList_Id.size(); ++i) bag->LoseItem(deleteItemList_Id[i], deleteItemList_Count[i]);
+  }
+  OrderManager* board = OrderManager::instance.get();
+  if (board) board->ShowBoxAnimation(reward);
+  if (auto* achievements = AchievementManager::instance.get()) achievements->AddAchievementCount("Order");
+  if (auto* missions = DailyMissionsManager::instance.get()) missions->SaveDailyMission("TodayOrder");
+  ResetOrder();
+  AddRemainCount();
+  if (board) board->SetShowAllOrder();
+}
+
+void OrderList::BtnGo() {
+  if (auto* scenes = MySceneManager::instance.get()) scenes->LoadScene(where);
+}
+
+void OrderList::Btn_Reset() {
+  if (auto* board = OrderManager::instance.get()) board->OpenOrderReset(orderNum);
+}

@@ -1,0 +1,217 @@
+#include "Scripts/WitchFarm/CropsManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Scripts/Global/Countdown.h"
+#include "Scripts/Global/MenuManager.h"
+#include "Scripts/Global/MyMoneyManager.h"
+#include "Scripts/Global/NumberFormat.h"
+#include "Scripts/Global/RewardManager.h"
+#include "Scripts/Global/SystemTextManager.h"
+#include "Scripts/Global/TutorialManager.h"
+#include "Scripts/Global/UITouch.h"
+#include "Scripts/Global/UsingMagicManager.h"
+#include "Scripts/WitchFarm/CropStages.h"
+#include "Scripts/WitchFarm/WitchFarmManager.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "engine/services/Store.h"
+
+namespace {
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+std::string systemText(int id) {
+  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
+  return SystemTextManager::stringSystemMessage;
+}
+
+engine::Store& store() { return *engine::services().store; }
+
+}  // namespace
+
+void CropsManager::awake() {
+  if (!instance) instance = this;
+}
+
+void CropsManager::start() {
+  maxTime = Countdown::MaxTime(kCountdown);
+  setActive(panelGetGrops, false);
+  setActive(btnConfirm_Ads, false);
+  setActive(witch_Magic_Crops, false);
+  setActive(hamsterScene01, false);
+  setActive(hamsterScene02, false);
+  if (store().getInt(kOpenedKey) == 0) {
+    LockCrops();
+  } else {
+    SetStart();
+  }
+}
+
+void CropsManager::fixedUpdate() {
+  if (timerActive) Timer();
+}
+
+void CropsManager::LockCrops() {
+  timerActive = false;
+  setActive(imageTimer, false);
+  setActive(btnGetCrops, false);
+  setActive(btn_CropsLocked, true);
+  setActive(effectCrops, false);
+  ShowCrops(CropStages::kBare);
+}
+
+void CropsManager::SetStart() {
+  setActive(btn_CropsLocked, false);
+  setActive(effectCrops, false);
+  // A field opened but never harvested has no growth under way: it is ripe.
+  if (!Countdown::Elapsed(kCountdown)) {
+    Harvest_Complete();
+    return;
+  }
+  Harvest_Wait();
+  Timer();
+}
+
+void CropsManager::ShowCrops(int cropsLv) { CropStages::Show(crops, cropsLv); }
+
+void CropsManager::Harvest_Wait() {
+  timerActive = true;
+  setActive(imageTimer, true);
+  setActive(btnGetCrops, false);
+  ShowCrops(CropStages::kGrowing);
+}
+
+void CropsManager::Harvest_Complete() {
+  timerActive = false;
+  setActive(imageTimer, false);
+  setActive(btnGetCrops, true);
+  ShowCrops(CropStages::kRipe);
+}
+
+void CropsManager::ResetTime() {
+  totalSeconds = 0;
+  Countdown::Begin(kCountdown);
+}
+
+bool CropsManager::TimeSetting() {
+  const auto elapsed = Countdown::Elapsed(kCountdown);
+  if (!elapsed) return false;
+  totalSeconds = *elapsed;
+  return true;
+}
+
+void CropsManager::Timer() {
+  if (!TimeSetting()) {
+    Harvest_Complete();
+    return;
+  }
+  const Countdown::Reading reading = Countdown::Read(maxTime, totalSeconds, world().deltaTime());
+  setText(textTimer, reading.text);
+  if (reading.complete) Harvest_Complete();
+}
+
+int CropsManager::BonusCoin(int level, int perCoin, int maxCoin) {
+  return static_cast<int>(std::min<std::int64_t>(maxCoin, static_cast<std::int64_t>(perCoin) * level));
+}
+
+void CropsManager::GetCrops() {
+  const std::string coinWord = systemText(kCoinWordText);
+  setText(textConfirm, systemText(kConfirmText));
+  setText(textConfirmAds, systemText(kDoubleConfirmText) + " x2");
+  setText(textMessage, systemText(kMessageText));
+  const std::string bonusLabel = systemText(kBonusLabelText);
+
+  setText(textReward01, NumberFormat::N0(defaultCoin) + " " + coinWord);
+  bonusCoin = BonusCoin(store().getInt("saveMyLevel"), perCoin, maxCoin);
+  setText(textReward02, "+ " + NumberFormat::N0(bonusCoin) + " " + coinWord + "<color=#7D6251> (" + bonusLabel +
+                            ")</color>");
+  setActive(panelGetGrops, true);
+  UITouch::boolUIOn = true;
+}
+
+void CropsManager::Btn_Confirm_GetReward() { Harvest(defaultCoin + bonusCoin); }
+
+void CropsManager::Btn_Confirm_GetReward_Ads() { Harvest(2 * (defaultCoin + bonusCoin)); }
+
+void CropsManager::Harvest(int coins) {
+  UITouch::boolUIOn = false;
+  setActive(panelGetGrops, false);
+  if (auto* money = MyMoneyManager::instance.get()) money->AddMoney("Coin", coins);
+  if (auto* reward = RewardManager::instance.get()) reward->OpenMoneyReward("Coin", coins);
+  // The witch's field starts the countdown before it shows the growing crop: a growth time of a
+  // second or less reads as ripe here and grows again until the next step ripens it.
+  ResetTime();
+  Timer();
+  Harvest_Wait();
+}
+
+void CropsManager::OpenUsingMagic() {
+  setActive(btn_CropsLocked, false);
+  setActive(witch_Magic_Crops, true);
+  setActive(hamsterScene01, true);
+  if (auto* farm = WitchFarmManager::instance.get()) farm->Menu_Hide();
+  // Saved before the show: a game closed in the middle finds the field open and, with no
+  // growth under way, ripe.
+  store().setInt(kOpenedKey, 1);
+  startSequence(WaitUnlockMap());
+}
+
+engine::Sequence CropsManager::WaitUnlockMap() {
+  co_await engine::seconds(kEffectSeconds);
+  setActive(effectCrops, true);
+  co_await engine::seconds(kStageSeconds);
+  ShowCrops(CropStages::kGrowing);
+  co_await engine::seconds(kStageSeconds);
+  Harvest_Complete();
+  setActive(hamsterScene01, false);
+  setActive(hamsterScene02, true);
+  if (auto* banner = UsingMagicManager::instance.get()) banner->OpenUsingMagic(kCountdown);
+  co_await engine::seconds(WitchFarmManager::magicClosingTime);
+  setActive(effectCrops, false);
+  setActive(witch_Magic_Crops, false);
+  if (auto* farm = WitchFarmManager::instance.get()) farm->Menu_Show();
+  co_await engine::seconds(kMenuButtonsSeconds);
+  if (auto* menu = MenuManager::instance.get()) menu->ControlMenuBtn();
+  if (auto* tutorial = TutorialManager::instance.get()) tutorial->SetTutorial(kTutorialAfterMagic);
+}
+
+ENGINE_CLASS(CropsManager) {
+  c.field("crops", &CropsManager::crops);
+  c.field("btn_CropsLocked", &CropsManager::btn_CropsLocked);
+  c.field("effectCrops", &CropsManager::effectCrops);
+  c.field("btnGetCrops", &CropsManager::btnGetCrops);
+  c.field("imageTimer", &CropsManager::imageTimer);
+  c.field("textTimer", &CropsManager::textTimer);
+  c.field("panelGetGrops", &CropsManager::panelGetGrops);
+  c.field("textMessage", &CropsManager::textMessage);
+  c.field("textReward01", &CropsManager::textReward01);
+  c.field("textReward02", &CropsManager::textReward02);
+  c.field("textConfirmAds", &CropsManager::textConfirmAds);
+  c.field("textConfirm", &CropsManager::textConfirm);
+  c.field("btnConfirm_Ads", &CropsManager::btnConfirm_Ads);
+  c.field("iconAds", &CropsManager::iconAds);
+  c.field("witch_Magic_Crops", &CropsManager::witch_Magic_Crops);
+  c.field("hamsterScene01", &CropsManager::hamsterScene01);
+  c.field("hamsterScene02", &CropsManager::hamsterScene02);
+  c.field("defaultCoin", &CropsManager::defaultCoin);
+  c.field("perCoin", &CropsManager::perCoin);
+  c.field("maxCoin", &CropsManager::maxCoin);
+  c.field("bonusCoin", &CropsManager::bonusCoin);
+  c.field("maxTime", &CropsManager::maxTime);
+  c.field("totalSeconds", &CropsManager::totalSeconds);
+  c.field("timerActive", &CropsManager::timerActive);
+  c.handler("OpenUsingMagic", &CropsManager::OpenUsingMagic);
+  c.handler("GetCrops", &CropsManager::GetCrops);
+  c.handler("Btn_Confirm_GetReward", &CropsManager::Btn_Confirm_GetReward);
+  c.handler("Btn_Confirm_GetReward_Ads", &CropsManager::Btn_Confirm_GetReward_Ads);
+  c.liveInstance(&CropsManager::instance);
+}
