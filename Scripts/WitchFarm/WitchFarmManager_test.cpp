@@ -35,7 +35,8 @@ class WitchFarmTest : public ::testing::Test {
 TEST_F(WitchFarmTest, EachPinwheelStartsAfterItsOwnWait) {
   for (int wait : {0, 2, 4}) game.random.force(wait);
   game.open("Farm");
-  game.frames(1);
+  // Even a wait of no seconds ends in the frame after the one that began it.
+  game.frames(2);
   EXPECT_TRUE(turning(0));
   EXPECT_FALSE(turning(1));
   game.run(2.0);

@@ -84,9 +84,7 @@ bool SequenceRunner::due(const SequenceState& s) const {
   return false;
 }
 
-void SequenceRunner::resumeDue(Ticks now, std::uint64_t frame) {
-  now_ = now;
-  frame_ = frame;
+void SequenceRunner::resumeDue() {
   ++resumeDepth_;
   // New sequences may be appended while we walk; they ran to their first wait already and are
   // not due until a later frame, so walking by index is safe.

@@ -42,8 +42,14 @@ class SequenceRunner {
   void stopAll(const Behaviour& owner);
   bool isRunning(std::uint64_t id) const;
 
-  // Resumes every sequence whose wait has ended, given the frame's game time and number.
-  void resumeDue(Ticks now, std::uint64_t frame);
+  // The frame's game time and number, at its start: a wait begun anywhere in the frame (a tap's
+  // handler, a first update) counts from this frame, and a one-frame wait ends in the next.
+  void beginFrame(Ticks now, std::uint64_t frame) {
+    now_ = now;
+    frame_ = frame;
+  }
+  // Resumes every sequence whose wait has ended.
+  void resumeDue();
 
   Ticks now() const { return now_; }
   std::uint64_t frame() const { return frame_; }

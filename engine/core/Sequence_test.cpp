@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,33 @@ TEST_F(SequenceTest, RunsAtOnceUpToItsFirstWaitAndThenOncePerFrame) {
   EXPECT_EQ(seq.log, (std::vector<std::string>{"tick0", "tick1", "tick2"}));
   world.frame(kFrameAt60);
   EXPECT_EQ(world.sequences().runningCount(), 0u);
+}
+
+// A handler that starts a wait while the frame runs (a tap, a first update) counts from that
+// frame: a one-frame wait ends in the next frame, 0.3 s ends 18 frames later.
+class StartsInUpdate : public Sequencer {
+ public:
+  int framesSeen = 0;
+  void update() override {
+    ++framesSeen;
+    if (framesSeen == 1) {
+      startSequence(everyFrame(2));
+      startSequence(waitThenNote(0.3, "waited"));
+    }
+  }
+};
+
+TEST(SequenceTimingTest, WaitsBegunDuringAFrameCountFromThatFrame) {
+  World world;
+  auto& b = world.createObject("B").addComponent<StartsInUpdate>();
+  world.frame(kFrameAt60);
+  EXPECT_EQ(b.log, std::vector<std::string>{"tick0"}) << "a one-frame wait ended in the frame that began it";
+  world.frame(kFrameAt60);
+  EXPECT_EQ(b.log, (std::vector<std::string>{"tick0", "tick1"}));
+  for (int i = 0; i < 16; ++i) world.frame(kFrameAt60);
+  EXPECT_EQ(std::count(b.log.begin(), b.log.end(), "waited"), 0) << "0.3 s ended a frame early";
+  world.frame(kFrameAt60);
+  EXPECT_EQ(std::count(b.log.begin(), b.log.end(), "waited"), 1);
 }
 
 TEST_F(SequenceTest, SeveralRunAtOnceOnOneBehaviour) {

@@ -186,6 +186,7 @@ void World::frame(Ticks frameDuration, const std::function<void()>& draw) {
   frameDelta_ = std::clamp<Ticks>(frameDuration, 0, kMaxFrameDelta);
   time_ += frameDelta_;
   ++frameCount_;
+  sequences_.beginFrame(time_, frameCount_);
 
   for (FrameListener* l : listeners_) l->onFrameStart(*this);
   runPendingStarts();
@@ -209,7 +210,7 @@ void World::frame(Ticks frameDuration, const std::function<void()>& draw) {
     if (b->started_ && b->isActiveAndEnabled()) b->update();
   }
 
-  sequences_.resumeDue(time_, frameCount_);
+  sequences_.resumeDue();
 
   if (draw) draw();
 
