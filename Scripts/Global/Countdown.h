@@ -46,8 +46,8 @@ class Countdown {
   // and minutes show until less than an hour is left, then minutes and seconds, then seconds
   // alone under a minute ("1H 59M", "59M 59S", "59S"). The ad window wraps each text in its own
   // colour, hence the prefix and suffix.
-  static Reading Read(std::int32_t maxTime, std::int32_t totalSeconds, float deltaTime,
-                      std::string_view prefix = {}, std::string_view suffix = {});
+  static Reading Read(std::int32_t maxTime, std::int32_t totalSeconds, float deltaTime, std::string_view prefix = {},
+                      std::string_view suffix = {});
   static std::string RemainingText(float remaining, std::string_view prefix = {}, std::string_view suffix = {});
 
   // For waits that show no time. Some are over once the whole length has passed...

@@ -133,8 +133,7 @@ TEST_P(CountdownUnreadableStamp, ReadsAsNoStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, CountdownUnreadableStamp,
                          ::testing::Values("", "yesterday", "2024-02-30 10:00:00", "2024-01-05 10:00",
-                                           "1/5/2024 10:00:00 AM", "2024/01/05 10:00:00",
-                                           " 2024-01-05 10:00:00"));
+                                           "1/5/2024 10:00:00 AM", "2024/01/05 10:00:00", " 2024-01-05 10:00:00"));
 
 TEST_F(CountdownStamp, AMissingStampReadsAsNoStamp) { EXPECT_EQ(Countdown::Elapsed("Owl"), std::nullopt); }
 

@@ -10,7 +10,9 @@
 
 #include "Scripts/Global/InventoryList.h"
 #include "Scripts/Global/MainScreenTestWorld.h"
+#include "Scripts/Global/PutIntoBagManager.h"
 #include "Scripts/Global/UITouch.h"
+#include "engine/world2d/WorldComponents.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr const char* kMinus = "MainMenu/PanelSellItem/Window/Picker/BtnMinus";
 constexpr const char* kConfirm = "MainMenu/PanelSellItem/Window/BtnSellConfirm";
 
 constexpr int kPotion = 100101;
-constexpr int kToy = 100201;        // list position 0, sells for 5
+constexpr int kToy = 100201;          // list position 0, sells for 5
 constexpr int kCrucianCarp = 100302;  // list position 2, sells for 8
 
 class InventoryTest : public ::testing::Test {
@@ -162,6 +164,23 @@ TEST_F(InventoryTest, AddingAnItemMarksItObtainedEvenWhenNoneArrive) {
   bag().AddItem(kCrucianCarp, 4);
   bag().LoseItem(kCrucianCarp, 1);
   EXPECT_EQ(held(kCrucianCarp), 3);
+}
+
+TEST_F(InventoryTest, TheIntoTheBagIconReplaysWithTheCollectedGoodsIcon) {
+  game.launch();
+  const engine::Image& icon = *PutIntoBagManager::instance->imageItem;
+  const engine::Animator& flight = *icon.gameObject().getComponent<engine::Animator>();
+  EXPECT_FALSE(icon.gameObject().activeSelf());
+  PutIntoBagManager::instance->ShowPutIntoIcon(kCrucianCarp);
+  EXPECT_TRUE(icon.gameObject().activeInHierarchy());
+  EXPECT_EQ(icon.sprite, "Icon/Inventory/I_FI_CrucianCarp");
+  const auto flights = flight.restarts();
+  PutIntoBagManager::instance->ShowPutIntoIcon(kToy);
+  EXPECT_EQ(flight.restarts(), flights + 1);
+  EXPECT_EQ(icon.sprite, "Icon/Inventory/I_TO_ToyMouse");
+  PutIntoBagManager::instance->ShowPutIntoIcon(999999);
+  EXPECT_EQ(flight.restarts(), flights + 1);
+  EXPECT_EQ(icon.sprite, "Icon/Inventory/I_TO_ToyMouse");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // For the unit tests of the main screen's managers: the shipped tables and prefabs (money
-// display, main menu, reward window) loaded by the real scene loader into a small scene of the
+// display, main menu, reward window, into-the-bag icon) loaded by the real scene loader into a small scene of the
 // test's own, on the test services. The store outlives `relaunch()`, which ends the process's
 // objects, statics and sequences and starts the scene again, as closing and reopening the game
 // does.
@@ -48,14 +48,15 @@ class OverlayResources : public engine::Resources {
 
 class MainScreenTestWorld {
  public:
-  // A main screen as every place has one: the frame's managers and the three prefabs.
+  // A main screen as every place has one: the frame's managers and the main screen's prefabs.
   static constexpr const char* kMainScene = R"({"objects": [
     {"name": "Canvas", "canvas": {"sortingOrder": 0}, "behaviours": [{"class": "UITouch"}]},
     {"name": "AudioManager", "behaviours": [{"class": "AudioManager"}]},
     {"name": "GameManagers", "behaviours": [{"class": "MySceneManager"}, {"class": "SystemTextManager"}]},
     {"name": "MainMenu", "include": "Prefabs/MainMenu"},
     {"name": "MyMoney", "include": "Prefabs/MyMoney"},
-    {"name": "RewardWindow", "include": "Prefabs/RewardWindow"}]})";
+    {"name": "RewardWindow", "include": "Prefabs/RewardWindow"},
+    {"name": "PutIntoBag", "include": "Prefabs/PutIntoBag"}]})";
 
   MainScreenTestWorld() : saved_(engine::services()) {
     resources.add("Scenes/Main.json", kMainScene);

@@ -30,7 +30,8 @@ void MenuManager::ControlMenuBtn() {
   for (std::size_t i = 0; i < rows.size() && i < btnList_Menu.size(); ++i) {
     engine::GameObject* button = btnList_Menu[i].get();
     if (!button) continue;
-    if (store.getInt("save" + rows[i]["unlockCode"].asString()) > 0 && button->name() == rows[i]["btnName"].asString()) {
+    if (store.getInt("save" + rows[i]["unlockCode"].asString()) > 0 &&
+        button->name() == rows[i]["btnName"].asString()) {
       button->setActive(true);
     }
   }

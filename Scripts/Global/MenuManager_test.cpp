@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Global/MainScreenTestWorld.h"
@@ -27,7 +28,7 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, AButtonShowsOnceItsFlagIsSetWhenTheSceneIsCreated) {
   game.launch();
-  const std::vector<std::string> newGame = {"btnInventory", "btnMap",     "btnAchievement",
+  const std::vector<std::string> newGame = {"btnInventory",  "btnMap",     "btnAchievement",
                                             "btnCollection", "btnCatalog", "btnOption"};
   EXPECT_EQ(shownButtons(), newGame);
   EXPECT_EQ(game.text("MainMenu/UIMenu/MenuRow/btnInventory/TextBtnInventory"), "Bag");

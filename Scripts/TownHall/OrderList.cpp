@@ -166,7 +166,9 @@ void OrderList::AddRemainCount() {
 
 void OrderList::BtnGetReward() {
   if (auto* bag = InventoryManager::instance.get()) {
-    for (std::size_t i = 0; i < deleteItemList_Id.size(); ++i) bag->LoseItem(deleteItemList_Id[i], deleteItemList_Count[i]);
+    for (std::size_t i = 0; i < deleteItemList_Id.size(); ++i) {
+      bag->LoseItem(deleteItemList_Id[i], deleteItemList_Count[i]);
+    }
   }
   OrderManager* board = OrderManager::instance.get();
   if (board) board->ShowBoxAnimation(reward);

@@ -108,7 +108,9 @@ void OrderManager::DataOrderId() {
 void OrderManager::DataFreeOrderId() {
   intList_FreeOrderId.clear();
   for (const CSVRow& row : CSVReader::Read("CSV/FreeOrder")) {
-    if (store().getInt("save" + row["openCode"].asString()) != 0) AddItemToIdList(row["id"].asInt(), row["rarity"].asInt());
+    if (store().getInt("save" + row["openCode"].asString()) != 0) {
+      AddItemToIdList(row["id"].asInt(), row["rarity"].asInt());
+    }
   }
 }
 
@@ -296,7 +298,8 @@ void OrderManager::ResetFreeOrder() {
     store().setString("saveFreeOrderNpcIcon", strList_Npc.at(r));
   }
   if (!intList_FreeOrderId.empty()) {
-    store().setInt("saveFreeOrderId", intList_FreeOrderId.at(static_cast<std::size_t>(drawIndex(intList_FreeOrderId.size()))));
+    const auto r = static_cast<std::size_t>(drawIndex(intList_FreeOrderId.size()));
+    store().setInt("saveFreeOrderId", intList_FreeOrderId.at(r));
   }
 }
 
@@ -364,7 +367,9 @@ void OrderManager::DataSendItem() {
     }
     const int have = store().getInt("saveMyInventoryCount" + std::to_string(intList_SendItemId[i]));
     if (i < textList_SendItemCount.size()) setText(textList_SendItemCount[i], NumberFormat::N0(have));
-    if (i < textList_SendItemPrice.size()) setText(textList_SendItemPrice[i], NumberFormat::N0(intList_SendItemPrice[i]));
+    if (i < textList_SendItemPrice.size()) {
+      setText(textList_SendItemPrice[i], NumberFormat::N0(intList_SendItemPrice[i]));
+    }
     if (i < iconList_Recommend.size()) setActive(iconList_Recommend[i], intList_SendItemPrice[i] == recommendedPrice);
   }
 }
@@ -382,7 +387,8 @@ void OrderManager::Btn_OpenSendItemDetail() {
 }
 
 int OrderManager::FreeOrderReward(int sellPrice) const {
-  return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(sellPrice) * orderReward, freeOrderMaxReward));
+  const std::int64_t coins = static_cast<std::int64_t>(sellPrice) * orderReward;
+  return static_cast<int>(std::min<std::int64_t>(coins, freeOrderMaxReward));
 }
 
 void OrderManager::Btn_Confirm_SendItem() {

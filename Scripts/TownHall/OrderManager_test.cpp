@@ -336,7 +336,9 @@ TEST_F(OrderBoardTest, SkippingAllFifteenHidesEverySlotAndShowsTheAllDoneNote) {
     }
     // A skipped list order keeps its asker.
     EXPECT_EQ(game.store.getString("saveOrderNpcIcon0"), "Elder");
-    if (order == 4) EXPECT_EQ(slot0().textRemainCount->text, "5 / 5");
+    if (order == 4) {
+      EXPECT_EQ(slot0().textRemainCount->text, "5 / 5");
+    }
   }
   EXPECT_FALSE(slot0().order->activeSelf());
   EXPECT_FALSE(OrderList02::instance->order->activeSelf());

@@ -132,8 +132,8 @@ void CropsManager::GetCrops() {
 
   setText(textReward01, NumberFormat::N0(defaultCoin) + " " + coinWord);
   bonusCoin = BonusCoin(store().getInt("saveMyLevel"), perCoin, maxCoin);
-  setText(textReward02, "+ " + NumberFormat::N0(bonusCoin) + " " + coinWord + "<color=#7D6251> (" + bonusLabel +
-                            ")</color>");
+  setText(textReward02,
+          "+ " + NumberFormat::N0(bonusCoin) + " " + coinWord + "<color=#7D6251> (" + bonusLabel + ")</color>");
   setActive(panelGetGrops, true);
   UITouch::boolUIOn = true;
 }
