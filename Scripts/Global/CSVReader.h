@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,10 @@ class CSVReader {
   // table once per message shown. The reference holds until ClearCache. A missing resource
   // throws engine::ResourceError, and the next call tries again.
   static const CSVTable& Read(const std::string& file);
+
+  // How many rows of the table ("Language", read from "CSV/Language") hold every given text in
+  // the given columns: the length of a list a scene writes once, "a button per language".
+  static int CountRows(std::string_view table, const std::map<std::string, std::string>& where);
 
   // Forgets every kept table, so the next Read loads the text again (a relaunch, or new
   // resources installed).

@@ -29,3 +29,16 @@ const CSVTable& CSVReader::Read(const std::string& file) {
 }
 
 void CSVReader::ClearCache() { keptTables().clear(); }
+
+int CSVReader::CountRows(std::string_view table, const std::map<std::string, std::string>& where) {
+  int count = 0;
+  for (const CSVRow& row : Read("CSV/" + std::string(table))) {
+    bool matches = true;
+    for (const auto& [column, value] : where) {
+      const CSVCell* cell = row.find(column);
+      matches = matches && cell && cell->asString() == value;
+    }
+    count += matches ? 1 : 0;
+  }
+  return count;
+}

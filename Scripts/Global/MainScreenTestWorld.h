@@ -70,18 +70,7 @@ class MainScreenTestWorld {
     services_.audio = &audio;
     services_.device = &device;
     loader_ = std::make_unique<engine::SceneLoader>(resources);
-    loader_->setRowCounter([](std::string_view table, const std::map<std::string, std::string>& where) {
-      int count = 0;
-      for (const CSVRow& row : CSVReader::Read("CSV/" + std::string(table))) {
-        bool matches = true;
-        for (const auto& [column, value] : where) {
-          const CSVCell* cell = row.find(column);
-          matches = matches && cell && cell->asString() == value;
-        }
-        count += matches ? 1 : 0;
-      }
-      return count;
-    });
+    loader_->setRowCounter(&CSVReader::CountRows);
     // A player who has chosen English and is past the title.
     store.setString("saveLanguage", "En");
     store.setInt("saveMyLevel", 1);

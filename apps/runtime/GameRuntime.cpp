@@ -10,18 +10,7 @@ GameRuntime::GameRuntime(const engine::Services& services, std::vector<engine::F
     : services_(services), listeners_(std::move(listeners)) {
   loader_ = std::make_unique<engine::SceneLoader>(*services_.resources);
   // Lists written once in a scene take their length from a table ("a button per language").
-  loader_->setRowCounter([](std::string_view table, const std::map<std::string, std::string>& where) {
-    int count = 0;
-    for (const CSVRow& row : CSVReader::Read("CSV/" + std::string(table))) {
-      bool matches = true;
-      for (const auto& [column, value] : where) {
-        const CSVCell* cell = row.find(column);
-        matches = matches && cell && cell->asString() == value;
-      }
-      count += matches ? 1 : 0;
-    }
-    return count;
-  });
+  loader_->setRowCounter(&CSVReader::CountRows);
 }
 
 GameRuntime::~GameRuntime() { end(); }
