@@ -56,7 +56,8 @@ class MainScreenTestWorld {
     {"name": "MainMenu", "include": "Prefabs/MainMenu"},
     {"name": "MyMoney", "include": "Prefabs/MyMoney"},
     {"name": "RewardWindow", "include": "Prefabs/RewardWindow"},
-    {"name": "PutIntoBag", "include": "Prefabs/PutIntoBag"}]})";
+    {"name": "PutIntoBag", "include": "Prefabs/PutIntoBag"},
+    {"name": "TownMap", "include": "Prefabs/TownMap"}]})";
 
   MainScreenTestWorld() : saved_(engine::services()) {
     resources.add("Scenes/Main.json", kMainScene);

@@ -22,8 +22,8 @@ void WeatherManager::ShowWeather() {
   CheckNightOrDay();
   engine::Store& store = *engine::services().store;
   const int hour = engine::services().clock->now().hour;
-  // The hour of the last draw; a missing key reads 0, so just after midnight the stored draw
-  // stands until the hour turns (and the daily reset deletes the hour to draw afresh).
+  // "saveExitHour" is the hour of the last draw. The daily reset deletes it so the new day draws
+  // afresh; a missing hour reads 0, so between midnight and 01:00 the stored draw stands.
   if (store.getInt("saveExitHour") != hour) {
     store.setInt("saveExitHour", hour);
     store.setInt("saveWeatherRain", engine::services().random->range(0, 5));
