@@ -6,9 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "apps/driver/Script.h"
+#include "apps/driver/ScriptPlayer.h"
+#include "apps/window/Fonts.h"
+#include "apps/window/Renderer.h"
 #include "apps/window/WindowFixture.h"
+#include "engine/services/ArtManifest.h"
+#include "engine/services/FileResources.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -64,5 +71,43 @@ void BM_WindowFirstFrameOfBusyRoom(benchmark::State& state) {
   state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_WindowFirstFrameOfBusyRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The game's own room past the title, as a player first sees it, drawn frame after frame.
+void BM_WindowFrameOfWitchRoom(benchmark::State& state) {
+  std::ostringstream log;
+  driver::PlayOptions options;
+  options.resourcesDir = MOONPURR_RESOURCES_DIR;
+  driver::ScriptPlayer player(options, log);
+  const auto script = driver::parseScript(
+      "language en\nstart\ntap LanguageManager.btnList[1]\ntap LanguageManager.BtnOK\nwait 12\n"
+      "tap TitleManager.Btn_StartGame\nwait 2\nexpect scene WitchRoom\n",
+      "room");
+  if (!player.play(script.commands).ok()) {
+    state.SkipWithError(("the room could not be reached:\n" + log.str()).c_str());
+    return;
+  }
+  engine::World& world = player.runtime().world();
+  TTF_Init();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  {
+    engine::FileResources resources(MOONPURR_RESOURCES_DIR);
+    const engine::ArtManifest manifest = engine::ArtManifest::load(resources);
+    engine::Fonts fonts(&resources);
+    engine::Renderer draw(target, &resources, manifest, fonts);
+    draw.draw(world);
+    for (auto _ : state) {
+      world.frame(engine::kFrameAt60, [&] {
+        draw.draw(world);
+        SDL_RenderPresent(target);
+      });
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WindowFrameOfWitchRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
