@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +211,64 @@ TEST_F(ShippedArtTest, EveryPathTheTablesMakeHasItsOwnPicture) {
     const bool catchAll = art.pattern.find("**") != std::string_view::npos || art.style->glyph == "{name}";
     EXPECT_TRUE(art.listed && !catchAll) << path << " falls to the catch-all " << art.pattern
                                          << ", which only shows its name";
+    const ImageInfo info = resources_.image(path);
+    EXPECT_EQ(info.width, art.style->size.width) << path;
+    EXPECT_EQ(info.height, art.style->size.height) << path;
+  }
+}
+
+// Every "sprite" a shipped scene or prefab names, with the files that name it.
+std::map<std::string, std::set<std::string>> sceneSprites() {
+  std::map<std::string, std::set<std::string>> out;
+  auto walk = [&out](auto& self, const nlohmann::json& node, const std::string& file) -> void {
+    if (node.is_object()) {
+      for (auto it = node.begin(); it != node.end(); ++it) {
+        if (it.key() == "sprite" && it.value().is_string()) {
+          const std::string path = it.value().get<std::string>();
+          // An empty sprite is a plain tinted rectangle (a dimming overlay), not a picture.
+          if (!path.empty()) out[path].insert(file);
+        } else {
+          self(self, it.value(), file);
+        }
+      }
+    } else if (node.is_array()) {
+      for (const auto& child : node) self(self, child, file);
+    }
+  };
+  for (const char* folder : {"Scenes", "Prefabs"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(MOONPURR_RESOURCES_DIR) / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      walk(walk, nlohmann::json::parse(text.str()), std::string(folder) + "/" + entry.path().filename().string());
+    }
+  }
+  return out;
+}
+
+// A picture a scene places is drawn from an entry of its own: not the last-resort tile of its
+// folder or of its kind (the entry a made-up picture beside it would get too), and never one
+// whose only hint is the picture's file name.
+TEST_F(ShippedArtTest, EverySpriteTheScenesPlaceHasItsOwnPicture) {
+  const auto sprites = sceneSprites();
+  ASSERT_GT(sprites.size(), 60u);
+  for (const auto& [path, files] : sprites) {
+    std::string where;
+    for (const std::string& f : files) where += " " + f;
+    const ArtMatch art = manifest_.find(path);
+    ASSERT_TRUE(art.listed) << path << " (" << where << ") falls to the fallback";
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = path.substr(folder.size());
+    const std::size_t underscore = name.find('_');
+    const std::string kind = underscore == std::string::npos ? "" : name.substr(0, underscore + 1);
+    const std::string madeUp = folder + kind + "zzNoSuchPicture";
+    EXPECT_NE(manifest_.find(madeUp).pattern, art.pattern)
+        << path << " (" << where << ") falls to the catch-all " << art.pattern;
+    const bool nameOnly = art.style->emoji.empty() && art.style->glyph.find('{') != std::string::npos;
+    EXPECT_FALSE(nameOnly) << path << " (" << where << ") shows only its name, from " << art.pattern;
     const ImageInfo info = resources_.image(path);
     EXPECT_EQ(info.width, art.style->size.width) << path;
     EXPECT_EQ(info.height, art.style->size.height) << path;
