@@ -84,10 +84,9 @@ class Place {
     engine::setLogSink(previousSink_);
   }
 
-  void Frame() {
-    clock.advance(engine::kFrameAt60);
-    world->frame(engine::kFrameAt60);
-  }
+  // The wall clock stands still: millions of measured frames would otherwise run hours of
+  // device time, ripen the field and renew the board, and measure something else.
+  void Frame() { world->frame(engine::kFrameAt60); }
 
   engine::Store store;
   engine::VirtualClock clock;
@@ -113,6 +112,7 @@ void BM_FrameOfTownHallWithTheBoardOpen(benchmark::State& state) {
   }
   board->BtnOpenOrderBoard();
   for (auto _ : state) hall.Frame();
+  if (!board->timerActive || board->textTimer->text.empty()) state.SkipWithError("the board's countdown did not run");
   state.counters["behaviours"] = static_cast<double>(hall.world->behaviours().size());
 }
 BENCHMARK(BM_FrameOfTownHallWithTheBoardOpen)->Unit(benchmark::kMicrosecond);
@@ -126,6 +126,8 @@ void BM_FrameOfWitchFarmWithTheFieldGrowing(benchmark::State& state) {
     return;
   }
   for (auto _ : state) farm.Frame();
+  if (!field->timerActive || field->textTimer->text != "1H 59M")
+    state.SkipWithError("the field's countdown did not run");
   state.counters["behaviours"] = static_cast<double>(farm.world->behaviours().size());
 }
 BENCHMARK(BM_FrameOfWitchFarmWithTheFieldGrowing)->Unit(benchmark::kMicrosecond);
