@@ -9,6 +9,7 @@
 
 #include "apps/driver/Inspect.h"
 #include "apps/driver/Targets.h"
+#include "apps/runtime/PlayerServices.h"
 #include "engine/core/Registry.h"
 #include "engine/services/LocalTime.h"
 #include "engine/ui/ButtonEvents.h"
@@ -79,12 +80,13 @@ ScriptPlayer::ScriptPlayer(const PlayOptions& options, std::ostream& out)
     : out_(out), options_(options), resources_(options.resourcesDir), manifest_(engine::ArtManifest::load(resources_)) {
   resources_.setImageSizeSource(&manifest_);
   settings_ = engine::loadSettings(resources_);
+  store_ = options_.saveDir.empty() ? std::make_unique<engine::Store>() : app::openSavedGame(options_.saveDir);
   if (options_.developer) settings_.developerPanel = true;
   device_.setScreenSize({1280, 720});
   if (!options_.language.empty()) device_.setLanguage(options_.language);
   audio_.setTimeSource([this] { return runtime_ && runtime_->running() ? runtime_->world().time() : 0.0; });
   engine::Services services;
-  services.store = &store_;
+  services.store = store_.get();
   services.resources = &resources_;
   services.clock = &clock_;
   services.random = &random_;
@@ -92,7 +94,7 @@ ScriptPlayer::ScriptPlayer(const PlayOptions& options, std::ostream& out)
   services.device = &device_;
   services.ads = &ads_;
   services.settings = &settings_;
-  runtime_ = std::make_unique<app::GameRuntime>(services, std::vector<engine::FrameListener*>{&ads_, &store_});
+  runtime_ = std::make_unique<app::GameRuntime>(services, std::vector<engine::FrameListener*>{&ads_, store_.get()});
 }
 
 ScriptPlayer::~ScriptPlayer() = default;
@@ -195,7 +197,7 @@ void ScriptPlayer::run(const Command& c) {
   if (v == "drag") return drag(c, target(c, a[0].text), static_cast<float>(number(a[1])), static_cast<float>(number(a[2])));
   if (v == "dump") {
     if (!a.empty()) {
-      for (const auto& [key, value] : store_.entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
+      for (const auto& [key, value] : store_->entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
       return;
     }
     dumpVisible(world(c), out_);
@@ -231,22 +233,22 @@ void ScriptPlayer::runSetup(const Command& c) {
   } else if (v == "store") {
     const std::string& op = a[0].text;
     if (op == "int") {
-      store_.setInt(a[1].text, static_cast<std::int32_t>(number(a[2])));
+      store_->setInt(a[1].text, static_cast<std::int32_t>(number(a[2])));
     } else if (op == "real") {
-      store_.setFloat(a[1].text, static_cast<float>(number(a[2])));
+      store_->setFloat(a[1].text, static_cast<float>(number(a[2])));
     } else if (op == "str") {
-      store_.setString(a[1].text, a[2].text);
+      store_->setString(a[1].text, a[2].text);
     } else if (op == "del") {
-      store_.deleteKey(a[1].text);
+      store_->deleteKey(a[1].text);
     } else {
-      store_.deleteAll();
+      store_->deleteAll();
     }
   } else if (v == "ads") {
     ads_.queueLoad(a[1].text == "on" ? engine::ScriptedAds::LoadOutcome::Fill
                                      : engine::ScriptedAds::LoadOutcome::NoFill);
   } else if (v == "start" || v == "restart") {
     if (v == "start" && runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
-    store_.flush();
+    store_->flush();
     runtime_->launch();
     syncDevice();
   } else {
@@ -312,7 +314,7 @@ void ScriptPlayer::runExpect(const Command& c) {
     return check(c, b->interactable == (a[2].text == "yes"), a[2].text, b->interactable ? "yes" : "no");
   }
   if (what == "key") {
-    const engine::StoreValue value = store_.peek(a[1].text);
+    const engine::StoreValue value = store_->peek(a[1].text);
     if (a[2].text == "missing") {
       return check(c, std::holds_alternative<std::monostate>(value), "missing", formatValue(value));
     }

@@ -28,6 +28,10 @@ struct PlayOptions {
   std::string resourcesDir;
   // Overrides the device language that scripts would otherwise set with `language`.
   std::string language;
+  // Empty: the saved state lives in memory for the script's run. A folder: it is the real save
+  // file there, so a script can leave a game behind for the window or the text mode, or play on
+  // from one.
+  std::string saveDir;
   bool developer = false;
 };
 
@@ -46,7 +50,7 @@ class ScriptPlayer {
   PlayResult play(const std::vector<Command>& script);
 
   // For tests of the player itself.
-  engine::Store& store() { return store_; }
+  engine::Store& store() { return *store_; }
   app::GameRuntime& runtime() { return *runtime_; }
 
  private:
@@ -77,7 +81,7 @@ class ScriptPlayer {
   // where a player's would.
   engine::ArtManifest manifest_;
   engine::Settings settings_;
-  engine::Store store_;
+  std::unique_ptr<engine::Store> store_;
   engine::VirtualClock clock_;
   engine::SeededRandom random_{1};
   engine::RecordingAudio audio_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "apps/driver/Script.h"
@@ -116,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
         StoppingCommand{"not_a_button", "start\ntap! Canvas/TextCount", "is not a button"},
         StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"}),
     testsupport::ByLabel());
+
+TEST(ScriptPlayerTest, WithASaveFolderTheGameIsKeptForTheNextRun) {
+  const auto dir = std::filesystem::temp_directory_path() / "moonpurr-play-save";
+  std::filesystem::remove_all(dir);
+  auto run = [&](const std::string& script) {
+    PlayOptions options;
+    options.resourcesDir = MOONPURR_DRIVER_FIXTURE_DIR;
+    options.saveDir = dir.string();
+    std::ostringstream out;
+    PlayResult r;
+    {
+      ScriptPlayer player(options, out);
+      r = player.play(parseScript(script, "save.play").commands);
+    }
+    return std::make_pair(r, out.str());
+  };
+  run("start\ntap FixtureBoard.Btn_Add\n");
+  const auto [result, output] = run("expect key saveCount == 1\n");
+  EXPECT_TRUE(result.ok()) << output;
+  std::filesystem::remove_all(dir);
+}
 
 TEST(ScriptPlayerTest, AForcedDrawOutsideItsRangeStopsTheScriptNamingTheDraw) {
   const Outcome o = play("start\nrandom 9\ntap FixtureBoard.Btn_Draw\nexpect scene SelectLanguage\n");

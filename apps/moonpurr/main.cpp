@@ -64,6 +64,7 @@ int playScripts(const Options& options) {
   play.resourcesDir = options.resourcesDir;
   play.language = options.language;
   play.developer = options.developer;
+  play.saveDir = options.saveDir;
   int passed = 0;
   int failed = 0;
   bool allRan = true;

@@ -7,9 +7,8 @@
 #include "engine/platform/sqlite/SqliteStoreBackend.h"
 
 namespace app {
-namespace {
 
-std::unique_ptr<engine::Store> openSave(const std::string& saveDir) {
+std::unique_ptr<engine::Store> openSavedGame(const std::string& saveDir) {
   try {
     auto folder = engine::saveFolderFromEnvironment(saveDir);
     if (!folder) {
@@ -24,6 +23,8 @@ std::unique_ptr<engine::Store> openSave(const std::string& saveDir) {
   }
 }
 
+namespace {
+
 std::uint64_t freshSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -35,7 +36,7 @@ PlayerServices::PlayerServices(const PlayerOptions& options, engine::Audio& audi
     : resources_(options.resourcesDir),
       manifest_(engine::ArtManifest::load(resources_)),
       settings_(engine::loadSettings(resources_)),
-      store_(openSave(options.saveDir)),
+      store_(openSavedGame(options.saveDir)),
       random_(freshSeed()),
       audio_(audio) {
   resources_.setImageSizeSource(&manifest_);

@@ -30,6 +30,10 @@ struct PlayerOptions {
   bool developer = false;
 };
 
+// The saved game in `saveDir` (empty: the player's data folder). When it cannot be opened at all,
+// the game is played from memory and says so on standard error rather than refusing to start.
+std::unique_ptr<engine::Store> openSavedGame(const std::string& saveDir);
+
 class PlayerServices {
  public:
   // Opens the save; when it cannot be opened at all, the game is played from memory and says so
