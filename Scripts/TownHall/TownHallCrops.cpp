@@ -99,16 +99,12 @@ void TownHallCrops::ShowCrops(int cropsLv) { CropStages::Show(crops, cropsLv); }
 
 void TownHallCrops::Harvest_Wait() {
   timerActive = true;
-  setActive(imageTimer, true);
-  setActive(btnGetCrops, false);
-  ShowCrops(CropStages::kGrowing);
+  CropStages::ShowGrowing(imageTimer, btnGetCrops, crops);
 }
 
 void TownHallCrops::Harvest_Complete() {
   timerActive = false;
-  setActive(imageTimer, false);
-  setActive(btnGetCrops, true);
-  ShowCrops(CropStages::kRipe);
+  CropStages::ShowRipe(imageTimer, btnGetCrops, crops);
 }
 
 void TownHallCrops::ResetTime() {
@@ -116,12 +112,7 @@ void TownHallCrops::ResetTime() {
   Countdown::Begin(kCountdown);
 }
 
-bool TownHallCrops::TimeSetting() {
-  const auto elapsed = Countdown::Elapsed(kCountdown);
-  if (!elapsed) return false;
-  totalSeconds = *elapsed;
-  return true;
-}
+bool TownHallCrops::TimeSetting() { return CropStages::ReadElapsed(kCountdown, totalSeconds); }
 
 void TownHallCrops::Timer() {
   if (!TimeSetting()) {

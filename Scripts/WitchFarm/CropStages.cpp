@@ -1,7 +1,40 @@
 #include "Scripts/WitchFarm/CropStages.h"
 
+#include "Scripts/Global/Countdown.h"
+
 void CropStages::Show(const std::vector<engine::Ref<engine::GameObject>>& crops, int cropsLv) {
   for (std::size_t i = 0; i < crops.size(); ++i) {
     if (crops[i]) crops[i]->setActive(static_cast<int>(i) == cropsLv);
   }
+}
+
+namespace {
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+}  // namespace
+
+void CropStages::ShowGrowing(const engine::Ref<engine::GameObject>& imageTimer,
+                             const engine::Ref<engine::GameObject>& btnGetCrops,
+                             const std::vector<engine::Ref<engine::GameObject>>& crops) {
+  setActive(imageTimer, true);
+  setActive(btnGetCrops, false);
+  Show(crops, kGrowing);
+}
+
+void CropStages::ShowRipe(const engine::Ref<engine::GameObject>& imageTimer,
+                          const engine::Ref<engine::GameObject>& btnGetCrops,
+                          const std::vector<engine::Ref<engine::GameObject>>& crops) {
+  setActive(imageTimer, false);
+  setActive(btnGetCrops, true);
+  Show(crops, kRipe);
+}
+
+bool CropStages::ReadElapsed(std::string_view countdown, int& totalSeconds) {
+  const auto elapsed = Countdown::Elapsed(countdown);
+  if (!elapsed) return false;
+  totalSeconds = *elapsed;
+  return true;
 }

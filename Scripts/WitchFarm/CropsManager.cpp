@@ -85,16 +85,12 @@ void CropsManager::ShowCrops(int cropsLv) { CropStages::Show(crops, cropsLv); }
 
 void CropsManager::Harvest_Wait() {
   timerActive = true;
-  setActive(imageTimer, true);
-  setActive(btnGetCrops, false);
-  ShowCrops(CropStages::kGrowing);
+  CropStages::ShowGrowing(imageTimer, btnGetCrops, crops);
 }
 
 void CropsManager::Harvest_Complete() {
   timerActive = false;
-  setActive(imageTimer, false);
-  setActive(btnGetCrops, true);
-  ShowCrops(CropStages::kRipe);
+  CropStages::ShowRipe(imageTimer, btnGetCrops, crops);
 }
 
 void CropsManager::ResetTime() {
@@ -102,12 +98,7 @@ void CropsManager::ResetTime() {
   Countdown::Begin(kCountdown);
 }
 
-bool CropsManager::TimeSetting() {
-  const auto elapsed = Countdown::Elapsed(kCountdown);
-  if (!elapsed) return false;
-  totalSeconds = *elapsed;
-  return true;
-}
+bool CropsManager::TimeSetting() { return CropStages::ReadElapsed(kCountdown, totalSeconds); }
 
 void CropsManager::Timer() {
   if (!TimeSetting()) {
