@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/CSVReader.h"
 #include "Scripts/Global/MenuManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "engine/core/Registry.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr const char* kLevelsWrittenKey = "saveAchievementReset";
-
-engine::Store& store() { return *engine::services().store; }
 
 std::string levelKey(const std::string& code) { return "saveAchieveLevel" + code; }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Global/DialogueManager.h"
 
 #include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/TypedText.h"
 #include "Scripts/Global/UITouch.h"
 #include "engine/core/Registry.h"
@@ -9,10 +10,6 @@
 #include "engine/services/Store.h"
 
 namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 
 // Pages are separated by "/"; an empty piece is an empty page, so a text of n separators always
 // has n + 1 pages.

@@ -7,6 +7,7 @@
 #include "Scripts/Global/MenuManager.h"
 #include "Scripts/Global/MyMoneyManager.h"
 #include "Scripts/Global/NumberFormat.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "engine/core/Registry.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr const char* kPotionKind = "potion";
 
 std::string countKey(int itemId) { return "saveMyInventoryCount" + std::to_string(itemId); }
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-engine::Store& store() { return *engine::services().store; }
 
 // A designer's 0.2 is a float a hair above 0.2 s; to the microsecond it is what was meant.
 engine::Ticks designerSeconds(float seconds) {

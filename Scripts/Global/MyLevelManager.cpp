@@ -6,31 +6,13 @@
 #include "Scripts/Global/CSVReader.h"
 #include "Scripts/Global/MyMoneyManager.h"
 #include "Scripts/Global/MySceneManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-std::string systemText(int id) {
-  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
-  return SystemTextManager::stringSystemMessage;
-}
-
-engine::Store& store() { return *engine::services().store; }
-
-}  // namespace
 
 void MyLevelManager::awake() {
   if (!instance) instance = this;

@@ -4,6 +4,7 @@
 
 #include "Scripts/Global/AudioManager.h"
 #include "Scripts/Global/NumberFormat.h"
+#include "Scripts/Global/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -12,10 +13,6 @@
 namespace {
 
 std::string balanceKey(const std::string& moneyType) { return "saveMy" + moneyType; }
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 
 void show(const engine::Ref<engine::Text>& label, std::int64_t amount) {
   if (label) label->text = NumberFormat::N0(amount);

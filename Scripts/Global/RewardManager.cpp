@@ -6,6 +6,7 @@
 #include "Scripts/Global/MyMoneyManager.h"
 #include "Scripts/Global/MySceneManager.h"
 #include "Scripts/Global/NumberFormat.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/Mine/MineManager.h"
@@ -19,19 +20,6 @@ constexpr const char* kNoAnimation = "none";
 constexpr const char* kCoinIcon = "Icon/icon_Coin01";
 constexpr const char* kCashIcon = "Icon/icon_Cash03";
 constexpr const char* kToyIcon = "Icon/icon_Toy";
-
-std::string systemText(int id) {
-  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
-  return SystemTextManager::stringSystemMessage;
-}
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 }  // namespace
 

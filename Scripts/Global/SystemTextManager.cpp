@@ -23,3 +23,8 @@ ENGINE_CLASS(SystemTextManager) {
   c.staticValue("stringSystemMessage", &SystemTextManager::stringSystemMessage);
   c.liveInstance(&SystemTextManager::instance);
 }
+
+std::string systemText(int id) {
+  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
+  return SystemTextManager::stringSystemMessage;
+}

@@ -26,3 +26,7 @@ class SystemTextManager : public engine::Behaviour {
   // the table lacks leaves the previous text, which the caller then shows.
   void DataText(int sendId);
 };
+
+// Numbered text `id` in the player's language, through the live text manager (the last text
+// shown when none is live or the id is unknown).
+std::string systemText(int id);

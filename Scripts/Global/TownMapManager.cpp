@@ -6,6 +6,7 @@
 #include "Scripts/Global/Countdown.h"
 #include "Scripts/Global/MenuManager.h"
 #include "Scripts/Global/MySceneManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/Mine/MineManager.h"
@@ -18,10 +19,6 @@
 #include "engine/world2d/WorldComponents.h"
 
 namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 
 // The entry of a designer-set list, or nullptr past its end.
 template <class T>
@@ -36,13 +33,6 @@ engine::Image* imageOf(engine::Button& button) {
 
 void setAnimation(engine::Button& button, bool on) {
   if (auto* animator = button.gameObject().getComponent<engine::Animator>()) animator->enabled = on;
-}
-
-engine::Store& store() { return *engine::services().store; }
-
-std::string systemText(int id) {
-  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
-  return SystemTextManager::stringSystemMessage;
 }
 
 const CSVTable& navigation() { return CSVReader::Read("CSV/Navigation"); }

@@ -2,17 +2,10 @@
 
 #include "Scripts/Global/AudioManager.h"
 #include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void UsingMagicManager::awake() {
   if (!instance) instance = this;

@@ -1,18 +1,11 @@
 #include "Scripts/Global/WeatherManager.h"
 
+#include "Scripts/Global/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-}  // namespace
 
 bool WeatherManager::IsNightNow() { return IsNight(engine::services().clock->now().hour); }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Device.h"
@@ -16,10 +17,6 @@ constexpr const char* kLanguageKey = "saveLanguage";
 constexpr const char* kKoreanCode = "Ko";
 constexpr const char* kActiveImage = "UI/btn_Confirm_Active";
 constexpr const char* kInactiveImage = "UI/btn_Confirm_Inactive";
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 
 void setLook(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& label, const char* image,
              const std::string& text) {

@@ -8,6 +8,7 @@
 #include "Scripts/Global/InventoryManager.h"
 #include "Scripts/Global/MySceneManager.h"
 #include "Scripts/Global/NumberFormat.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
@@ -19,25 +20,10 @@ namespace {
 constexpr const char* kItemColumns[] = {"id01", "id02", "id03"};
 constexpr const char* kCountColumns[] = {"id01Count", "id02Count", "id03Count"};
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-template <class C>
-void setActive(const engine::Ref<C>& component, bool active) {
-  if (component) component->gameObject().setActive(active);
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 template <class C>
 const engine::Ref<C>* at(const std::vector<engine::Ref<C>>& list, std::size_t i) {
   return i < list.size() ? &list[i] : nullptr;
 }
-
-engine::Store& store() { return *engine::services().store; }
 
 // A uniform draw from a list; nothing from an empty one.
 template <class V>

@@ -15,6 +15,7 @@
 #include "Scripts/Global/MySceneManager.h"
 #include "Scripts/Global/NumberFormat.h"
 #include "Scripts/Global/RewardManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/TownHall/OrderList01.h"
@@ -43,30 +44,10 @@ constexpr int kAdsPurpose = 0;
 constexpr const char* kAdsCountdown = "AdsAll";
 constexpr const char* kFreeRemainKey = "saveFreeOrderRemainCount";
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-template <class C>
-void setActive(const engine::Ref<C>& component, bool active) {
-  if (component) component->gameObject().setActive(active);
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-std::string systemText(int id) {
-  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
-  return SystemTextManager::stringSystemMessage;
-}
-
 std::string localized(const CSVRow& row, const std::string& column) {
   const CSVCell* cell = row.find(column);
   return cell ? cell->asString() : "";
 }
-
-engine::Store& store() { return *engine::services().store; }
 
 int drawIndex(std::size_t size) { return engine::services().random->range(0, static_cast<int>(size)); }
 

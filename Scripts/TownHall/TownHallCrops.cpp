@@ -10,6 +10,7 @@
 #include "Scripts/Global/MyLevelManager.h"
 #include "Scripts/Global/MyMoneyManager.h"
 #include "Scripts/Global/PutIntoBagManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/StartSceneManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/Global/UsingMagicManager.h"
@@ -26,12 +27,6 @@ namespace {
 // The ad purpose that ripens this field, on the shared ad cool-down.
 constexpr int kAdsPurpose = 2;
 constexpr const char* kAdsCountdown = "AdsAll";
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-engine::Store& store() { return *engine::services().store; }
 
 }  // namespace
 

@@ -2,20 +2,11 @@
 
 #include "Scripts/Global/Countdown.h"
 #include "Scripts/Global/DialogueManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 #include "engine/world2d/WorldComponents.h"
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-engine::Store& store() { return *engine::services().store; }
-
-}  // namespace
 
 void TownHallManager::awake() {
   if (!instance) instance = this;

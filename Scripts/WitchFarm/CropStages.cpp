@@ -1,20 +1,13 @@
 #include "Scripts/WitchFarm/CropStages.h"
 
 #include "Scripts/Global/Countdown.h"
+#include "Scripts/Global/SceneFields.h"
 
 void CropStages::Show(const std::vector<engine::Ref<engine::GameObject>>& crops, int cropsLv) {
   for (std::size_t i = 0; i < crops.size(); ++i) {
     if (crops[i]) crops[i]->setActive(static_cast<int>(i) == cropsLv);
   }
 }
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void CropStages::ShowGrowing(const engine::Ref<engine::GameObject>& imageTimer,
                              const engine::Ref<engine::GameObject>& btnGetCrops,

@@ -3,6 +3,7 @@
 #include "Scripts/Global/CSVReader.h"
 #include "Scripts/Global/MyLevelManager.h"
 #include "Scripts/Global/MyMoneyManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/StartSceneManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "Scripts/Global/UsingMagicManager.h"
@@ -13,12 +14,6 @@
 #include "engine/services/Store.h"
 
 namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-engine::Store& store() { return *engine::services().store; }
 
 bool night() { return store().getInt("saveWeatherNight") != 0; }
 

@@ -5,20 +5,13 @@
 #include "Scripts/Global/AudioManager.h"
 #include "Scripts/Global/CSVReader.h"
 #include "Scripts/Global/MyMoneyManager.h"
+#include "Scripts/Global/SceneFields.h"
 #include "Scripts/Global/StartSceneManager.h"
 #include "Scripts/Global/SystemTextManager.h"
 #include "Scripts/Global/UITouch.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
-
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void TitleManager::awake() {
   if (!instance) instance = this;
