@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "apps/driver/Inspect.h"
+#include "apps/driver/Readout.h"
 #include "apps/driver/Targets.h"
 #include "apps/runtime/PlayerServices.h"
 #include "engine/core/Registry.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/driver/Inspect.h"
+#include "apps/driver/Readout.h"
 #include "apps/runtime/GameRuntime.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/ui/UiHitTest.h"

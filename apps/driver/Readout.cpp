@@ -1,4 +1,4 @@
-#include "apps/driver/Inspect.h"
+#include "apps/driver/Readout.h"
 
 #include <vector>
 
