@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "Scripts/WitchFarm/CropsManager.h"
 #include "Scripts/WitchRoom/TitleManager.h"

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "bench/RegexCSVReader.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"

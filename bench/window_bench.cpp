@@ -13,7 +13,7 @@
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/window/Fonts.h"
 #include "apps/window/Renderer.h"
-#include "apps/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "engine/services/ArtManifest.h"
 #include "engine/services/FileResources.h"
 #include "engine/ui/Widgets.h"

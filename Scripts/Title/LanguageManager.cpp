@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "Scripts/Global/CSVReader.h"
-#include "Scripts/Global/SceneFields.h"
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Device.h"

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "Scripts/Global/AchievementManager.h"
-#include "Scripts/Global/CSVReader.h"
-#include "Scripts/Global/DailyMissionsManager.h"
-#include "Scripts/Global/InventoryManager.h"
-#include "Scripts/Global/MySceneManager.h"
-#include "Scripts/Global/NumberFormat.h"
-#include "Scripts/Global/SceneFields.h"
+#include "Scripts/Global/Progress/AchievementManager.h"
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Progress/DailyMissionsManager.h"
+#include "Scripts/Global/Progress/InventoryManager.h"
+#include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/InventoryManager.h"
-#include "Scripts/Global/MyLevelManager.h"
-#include "Scripts/Global/MyMoneyManager.h"
-#include "Scripts/Global/MySceneManager.h"
-#include "Scripts/Global/SystemTextManager.h"
-#include "Scripts/Global/TownTestWorld.h"
-#include "Scripts/Global/UITouch.h"
+#include "Scripts/Global/Progress/InventoryManager.h"
+#include "Scripts/Global/Progress/MyLevelManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SystemTextManager.h"
+#include "tests/support/TownTestWorld.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/TownHall/OrderList01.h"
 #include "Scripts/TownHall/OrderList02.h"
 #include "engine/ui/ButtonEvents.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "Scripts/Global/AudioManager.h"
-#include "Scripts/Global/InventoryManager.h"
-#include "Scripts/Global/TownTestWorld.h"
-#include "Scripts/Global/UITouch.h"
+#include "Scripts/Global/Presentation/AudioManager.h"
+#include "Scripts/Global/Progress/InventoryManager.h"
+#include "tests/support/TownTestWorld.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "engine/services/LocalTime.h"
 #include "tests/support/CaseNames.h"
 

@@ -1,8 +1,8 @@
 #include "Scripts/TownHall/TownHallManager.h"
 
-#include "Scripts/Global/Countdown.h"
-#include "Scripts/Global/DialogueManager.h"
-#include "Scripts/Global/SceneFields.h"
+#include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Town/DialogueManager.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

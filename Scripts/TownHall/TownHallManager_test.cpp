@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Global/DialogueManager.h"
-#include "Scripts/Global/TownTestWorld.h"
+#include "Scripts/Global/Town/DialogueManager.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

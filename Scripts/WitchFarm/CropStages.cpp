@@ -1,7 +1,7 @@
 #include "Scripts/WitchFarm/CropStages.h"
 
-#include "Scripts/Global/Countdown.h"
-#include "Scripts/Global/SceneFields.h"
+#include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 
 void CropStages::Show(const std::vector<engine::Ref<engine::GameObject>>& crops, int cropsLv) {
   for (std::size_t i = 0; i < crops.size(); ++i) {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Global/MyMoneyManager.h"
-#include "Scripts/Global/SystemTextManager.h"
-#include "Scripts/Global/TownTestWorld.h"
-#include "Scripts/Global/UITouch.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/SystemTextManager.h"
+#include "tests/support/TownTestWorld.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "engine/services/LocalTime.h"
 #include "tests/support/CaseNames.h"
 

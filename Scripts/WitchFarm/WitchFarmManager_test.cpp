@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Global/TownTestWorld.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

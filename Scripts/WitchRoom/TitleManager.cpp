@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Scripts/Global/AudioManager.h"
-#include "Scripts/Global/CSVReader.h"
-#include "Scripts/Global/MyMoneyManager.h"
-#include "Scripts/Global/SceneFields.h"
-#include "Scripts/Global/StartSceneManager.h"
-#include "Scripts/Global/SystemTextManager.h"
-#include "Scripts/Global/UITouch.h"
+#include "Scripts/Global/Presentation/AudioManager.h"
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Frame/StartSceneManager.h"
+#include "Scripts/Global/Frame/SystemTextManager.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

@@ -1,6 +1,6 @@
 #include "apps/runtime/GameRuntime.h"
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Resources.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "apps/window/GameWindow.h"
-#include "apps/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"

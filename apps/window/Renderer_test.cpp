@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "engine/services/FileResources.h"
 #include "tests/support/CaseNames.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 
 namespace {
 

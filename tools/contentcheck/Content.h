@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Scripts/Global/CSVReader.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace contentcheck {

@@ -1,0 +1,35 @@
+#include "Scripts/Global/Frame/StartSceneManager.h"
+
+#include "engine/core/Registry.h"
+
+namespace {
+
+void replay(const engine::Ref<engine::GameObject>& curtain) {
+  if (!curtain) return;
+  curtain->setActive(false);
+  curtain->setActive(true);
+}
+
+}  // namespace
+
+void StartSceneManager::awake() {
+  if (!instance) instance = this;
+}
+
+void StartSceneManager::start() {
+  if (panelSceneOut) panelSceneOut->setActive(false);
+}
+
+void StartSceneManager::StartSceneOnAndOff() { replay(panelSceneIn); }
+
+void StartSceneManager::StartSceneOut() { replay(panelSceneOut); }
+
+void StartSceneManager::StartSceneOff() {
+  if (panelSceneIn) panelSceneIn->setActive(false);
+}
+
+ENGINE_CLASS(StartSceneManager) {
+  c.field("panelSceneIn", &StartSceneManager::panelSceneIn);
+  c.field("panelSceneOut", &StartSceneManager::panelSceneOut);
+  c.liveInstance(&StartSceneManager::instance);
+}

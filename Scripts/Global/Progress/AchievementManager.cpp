@@ -1,0 +1,125 @@
+#include "Scripts/Global/Progress/AchievementManager.h"
+
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Presentation/MenuManager.h"
+#include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Frame/SystemTextManager.h"
+#include "Scripts/Global/Frame/UITouch.h"
+#include "engine/core/Registry.h"
+#include "engine/services/Services.h"
+#include "engine/services/Store.h"
+
+namespace {
+
+constexpr const char* kLevelsWrittenKey = "saveAchievementReset";
+
+std::string levelKey(const std::string& code) { return "saveAchieveLevel" + code; }
+
+std::string localized(const CSVRow& row, const std::string& column) {
+  const CSVCell* cell = row.find(column);
+  return cell ? cell->asString() : "";
+}
+
+}  // namespace
+
+void AchievementManager::awake() {
+  if (!instance) instance = this;
+  strLanguage = store().getString("saveLanguage");
+  FillLists();
+  for (std::size_t i = 0; i < achievementList.size(); ++i) {
+    if (achievementList[i]) achievementList[i]->setTag(std::to_string(i));
+  }
+  // Every achievement starts at level 1, once; a level already earned is never touched.
+  if (store().getInt(kLevelsWrittenKey) == 0) {
+    for (const std::string& code : strList_SaveLevelCode) {
+      if (store().getInt(levelKey(code)) == 0) store().setInt(levelKey(code), 1);
+    }
+    store().setInt(kLevelsWrittenKey, 1);
+  }
+}
+
+void AchievementManager::FillLists() {
+  strList_Comment.clear();
+  strList_Description.clear();
+  intList_Reward.clear();
+  intList_Max.clear();
+  strList_SaveCountCode.clear();
+  strList_SaveLevelCode.clear();
+  for (const CSVRow& row : CSVReader::Read("CSV/Achievement")) {
+    strList_Comment.push_back(localized(row, "comment_" + strLanguage));
+    strList_Description.push_back(localized(row, "description_" + strLanguage));
+    intList_Reward.push_back(row["reward"].asInt());
+    intList_Max.push_back(row["max"].asInt());
+    strList_SaveCountCode.push_back(row["saveCountCode"].asString());
+    strList_SaveLevelCode.push_back(row["saveLevelCode"].asString());
+  }
+}
+
+void AchievementManager::start() {
+  SetRewardIcon(false);
+  if (panelAchievement) panelAchievement->setActive(false);
+  if (auto* menu = MenuManager::instance.get()) menu->GetBtnName("Achievement");
+  if (textTitle) textTitle->text = MenuManager::strBtnName;
+  if (auto* texts = SystemTextManager::instance.get()) texts->DataText(kClaimText);
+  strConfirm = SystemTextManager::stringSystemMessage;
+  startSequence(CheckRewards());
+}
+
+engine::Sequence AchievementManager::CheckRewards() {
+  co_await engine::seconds(kBadgeCheckSeconds);
+  for (std::size_t i = 0; i < achievementList.size() && i < intList_Max.size(); ++i) {
+    if (CountAt(i) >= TargetAt(i)) SetRewardIcon(true);
+  }
+}
+
+int AchievementManager::CountAt(std::size_t i) { return store().getInt("save" + strList_SaveCountCode.at(i)); }
+
+int AchievementManager::LevelAt(std::size_t i) { return store().getInt(levelKey(strList_SaveLevelCode.at(i))); }
+
+int AchievementManager::TargetAt(std::size_t i) { return intList_Max.at(i) * LevelAt(i); }
+
+void AchievementManager::AddAchievementCount(const std::string& name) {
+  const std::string key = "save" + name + "Count";
+  store().setInt(key, store().getInt(key) + 1);
+}
+
+void AchievementManager::Btn_OpenAchievement() {
+  UITouch::boolUIOn = true;
+  // Each row refreshes itself as it is shown: hidden first, so that a row already showing from
+  // the last opening refreshes too.
+  for (const auto& row : achievementList) {
+    if (row) row->setActive(false);
+  }
+  if (panelAchievement) panelAchievement->setActive(true);
+  for (const auto& row : achievementList) {
+    if (row) row->setActive(true);
+  }
+}
+
+void AchievementManager::Btn_CloseAchievement() {
+  UITouch::boolUIOn = false;
+  if (panelAchievement) panelAchievement->setActive(false);
+  // The badge comes back at the next check: a row refresh or the next scene's first update.
+  SetRewardIcon(false);
+}
+
+void AchievementManager::SetRewardIcon(bool boolean) {
+  if (iconCanReward) iconCanReward->setActive(boolean);
+}
+
+ENGINE_CLASS(AchievementManager) {
+  c.field("panelAchievement", &AchievementManager::panelAchievement);
+  c.field("achievementList", &AchievementManager::achievementList);
+  c.field("iconCanReward", &AchievementManager::iconCanReward);
+  c.field("textTitle", &AchievementManager::textTitle);
+  c.handler("Btn_OpenAchievement", &AchievementManager::Btn_OpenAchievement);
+  c.handler("Btn_CloseAchievement", &AchievementManager::Btn_CloseAchievement);
+  c.processStatic(&AchievementManager::strList_Comment);
+  c.processStatic(&AchievementManager::strList_Description);
+  c.processStatic(&AchievementManager::intList_Reward);
+  c.processStatic(&AchievementManager::intList_Max);
+  c.processStatic(&AchievementManager::strList_SaveCountCode);
+  c.processStatic(&AchievementManager::strList_SaveLevelCode);
+  c.processStatic(&AchievementManager::strConfirm);
+  c.liveInstance(&AchievementManager::instance);
+}

@@ -1,0 +1,178 @@
+// The reward window: the player must see what they got, and its follow-ups (the cat animation of
+// a furniture piece, the mine's way out, the owed level-up window) must come in their order.
+
+#include "Scripts/Global/Progress/RewardManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/MainScreenTestWorld.h"
+#include "Scripts/Global/Progress/MyLevelManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/UITouch.h"
+
+namespace {
+
+constexpr const char* kPanel = "RewardWindow/PanelReward";
+constexpr const char* kIcon = "RewardWindow/PanelReward/Window/ImageIcon";
+constexpr const char* kName = "RewardWindow/PanelReward/Window/TextRewardName";
+constexpr const char* kMessage = "RewardWindow/PanelReward/Window/TextRewardMessage";
+constexpr const char* kConfirm = "RewardWindow/PanelReward/Window/Buttons/BtnConfirm";
+constexpr const char* kPlace = "RewardWindow/PanelReward/Window/Buttons/BtnConfirm_Place";
+// A Claire animation that comes with one of her pieces.
+constexpr const char* kAnimation = "Claire_Swing_Dozing";
+constexpr int kAnimationId = 300102;
+
+class RewardTest : public ::testing::Test {
+ protected:
+  RewardTest() { game.launch(); }
+
+  RewardManager& reward() { return *RewardManager::instance; }
+  int moneyLayer() { return game.object("MyMoney").getComponent<engine::Canvas>()->sortingOrder; }
+  const std::string& icon() { return game.object(kIcon).getComponent<engine::Image>()->sprite; }
+  void openFurnitureWithAnimation() {
+    RewardManager::strCatAnimation = kAnimation;
+    reward().OpenItemReward("Furniture", "WI_Claire_FlowerSwing", "Flower Swing", true);
+  }
+
+  MainScreenTestWorld game;
+};
+
+TEST_F(RewardTest, EachKindOfRewardShowsItsIconNameMessageAndSound) {
+  struct Case {
+    const char* what;
+    std::function<void(RewardManager&)> open;
+    const char* icon;
+    const char* name;
+    const char* message;
+    bool place;
+    bool raisesMoney;
+    const char* sound;
+  };
+  const std::vector<Case> cases = {
+      {"coins", [](RewardManager& r) { r.OpenMoneyReward("Coin", 1500); }, "Icon/icon_Coin01", "1,500 Coins",
+       "You got a reward!", false, true, "success"},
+      {"cash", [](RewardManager& r) { r.OpenMoneyReward("Cash", 20); }, "Icon/icon_Cash03", "20 Moonstones",
+       "You got a reward!", false, true, "success"},
+      {"a room skin", [](RewardManager& r) { r.OpenItemReward("RoomSkin", "Floor02", "Oak Floor", true); },
+       "Icon/RoomSkin/I_Floor02", "Oak Floor", "Ta-da! Look what you got!", true, false, "cat"},
+      {"a pet", [](RewardManager& r) { r.OpenItemReward("Pet", "Hen", "Hen", false); }, "Icon/Pet/I_Hen", "Hen",
+       "Ta-da! Look what you got!", false, false, "cat"},
+      {"a gift", [](RewardManager& r) { r.OpenGiftReward("PU_FishCookie", "Fish Cookie"); },
+       "Icon/Inventory/I_PU_FishCookie", "Fish Cookie", "A gift has arrived!", false, false, "cat"},
+      {"a home gift", [](RewardManager& r) { r.OpenHomeGiftReward(1200); }, "Icon/icon_Cash03", "1,200 Moonstones",
+       "A gift has arrived!", false, true, "success"},
+      {"toys", [](RewardManager& r) { r.OpenToyReward(3); }, "Icon/icon_Toy", "Toy Mouse x3", "You got a reward!",
+       false, false, "cat"},
+  };
+  for (const Case& c : cases) {
+    game.audio.clear();
+    c.open(reward());
+    EXPECT_TRUE(game.shown(kPanel)) << c.what;
+    EXPECT_EQ(icon(), c.icon) << c.what;
+    EXPECT_EQ(game.text(kName), c.name) << c.what;
+    EXPECT_EQ(game.text(kMessage), c.message) << c.what;
+    EXPECT_EQ(game.shown(kPlace), c.place) << c.what;
+    EXPECT_EQ(moneyLayer(), c.raisesMoney ? 11 : 0) << c.what;
+    EXPECT_TRUE(UITouch::boolUIOn) << c.what;
+    game.run(0.35);
+    EXPECT_EQ(game.audio.clips(), std::vector<std::string>{c.sound}) << c.what;
+
+    EXPECT_TRUE(game.tap(kConfirm));
+    EXPECT_FALSE(game.shown(kPanel)) << c.what;
+    EXPECT_EQ(moneyLayer(), 0) << c.what;
+    EXPECT_FALSE(UITouch::boolUIOn) << c.what;
+  }
+}
+
+// A store-like window keeps the money display where it put it, through the reward's open and close.
+TEST_F(RewardTest, AMoneyRewardOverAStoreLeavesTheMoneyDisplayAlone) {
+  MyMoneyManager::instance->MyMoneySortingOrderUp();
+  RewardManager::boolStoreMode = true;
+  reward().OpenMoneyReward("Cash", 10);
+  EXPECT_EQ(moneyLayer(), 11);
+  MyMoneyManager::instance->MyMoneySortingOrderDown();
+  reward().CloseReward();
+  EXPECT_EQ(moneyLayer(), 0);
+  MyMoneyManager::instance->MyMoneySortingOrderUp();
+  reward().OpenMoneyReward("Cash", 10);
+  reward().CloseReward();
+  EXPECT_EQ(moneyLayer(), 11);
+}
+
+// The achievements window holds the gate; a reward over it must not let world touches through.
+TEST_F(RewardTest, ClosingTheWindowGivesTheGateBackAsItFoundIt) {
+  UITouch::boolUIOn = true;
+  reward().OpenMoneyReward("Cash", 10);
+  reward().CloseReward();
+  EXPECT_TRUE(UITouch::boolUIOn);
+}
+
+TEST_F(RewardTest, AFurniturePieceWithoutAnAnimationShowsOneWindow) {
+  reward().OpenItemReward("Furniture", "WI_001", "Chair", true);
+  EXPECT_EQ(icon(), "Icon/Furniture/I_WI_001");
+  reward().CloseReward();
+  EXPECT_FALSE(game.shown(kPanel));
+}
+
+TEST_F(RewardTest, AFurniturePiecesAnimationIsOwnedWhenItsWindowOpensAndShownAfterIt) {
+  openFurnitureWithAnimation();
+  EXPECT_EQ(game.store.getInt(std::string("saveCatAnimation") + kAnimation), 1);
+  EXPECT_EQ(game.store.getInt("saveMyCollection" + std::to_string(kAnimationId)), 1);
+  EXPECT_TRUE(game.store.hasKey("saveCatAnimationCategory_NewClaire"));
+  EXPECT_EQ(game.store.getInt("saveCatAnimationCategory_NewClaire"), 0);
+  EXPECT_TRUE(game.store.hasKey("saveEditCat_New"));
+  EXPECT_EQ(icon(), "Icon/Furniture/I_WI_Claire_FlowerSwing");
+
+  game.run(0.35);
+  game.audio.clear();
+  reward().CloseReward();
+  EXPECT_TRUE(game.shown(kPanel));
+  EXPECT_EQ(icon(), std::string("Icon/CatAnimation/I_") + kAnimation);
+  EXPECT_EQ(game.text(kName), "Claire");
+  EXPECT_EQ(game.text(kMessage), "You got a new cat pose!");
+  EXPECT_TRUE(game.shown(kPlace));
+  EXPECT_EQ(RewardManager::strCatAnimation, "none");
+  game.run(0.35);
+  EXPECT_EQ(game.audio.clips(), std::vector<std::string>{"cat"});
+
+  reward().CloseReward();
+  EXPECT_FALSE(game.shown(kPanel));
+}
+
+// Closing the game while the piece's window shows: the animation stays owned with the piece.
+TEST_F(RewardTest, AnAnimationSurvivesARelaunchWhileThePiecesWindowShows) {
+  openFurnitureWithAnimation();
+  game.relaunch();
+  EXPECT_FALSE(game.shown(kPanel));
+  EXPECT_EQ(RewardManager::strCatAnimation, "none");
+  EXPECT_EQ(game.store.getInt(std::string("saveCatAnimation") + kAnimation), 1);
+  EXPECT_EQ(game.store.getInt("saveMyCollection" + std::to_string(kAnimationId)), 1);
+}
+
+TEST_F(RewardTest, ClosingACoinRewardOpensTheLevelUpItIsOwed) {
+  game.store.setInt("saveMyExp", 40);
+  game.relaunch();
+  MyLevelManager::instance->AddExp(10);
+  reward().OpenMoneyReward("Coin", 140);
+  EXPECT_FALSE(game.shown("MainMenu/PanelLevelUp"));
+  reward().CloseReward();
+  EXPECT_FALSE(game.shown(kPanel));
+  EXPECT_TRUE(game.shown("MainMenu/PanelLevelUp"));
+  EXPECT_FALSE(MyLevelManager::boolLevelUp);
+  // The money display comes back up for the level-up window's payment.
+  EXPECT_EQ(moneyLayer(), 11);
+}
+
+TEST_F(RewardTest, ClosingAMineRewardReturnsFromTheMine) {
+  RewardManager::boolMine = true;
+  reward().OpenToyReward(2);
+  reward().CloseReward();
+  game.run(0.4);
+  EXPECT_EQ(game.world->activeSceneName(), "WitchFarm");
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "Scripts/Global/Town/UsingMagicManager.h"
+
+#include "Scripts/Global/Presentation/AudioManager.h"
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SceneFields.h"
+#include "engine/core/Registry.h"
+#include "engine/services/Services.h"
+#include "engine/services/Store.h"
+
+void UsingMagicManager::awake() {
+  if (!instance) instance = this;
+  strLanguage = engine::services().store->getString("saveLanguage");
+}
+
+void UsingMagicManager::start() {
+  setActive(imageEffectFrame, false);
+  setActive(panelUsingMagic, false);
+}
+
+void UsingMagicManager::ShowEffectFrame() { setActive(imageEffectFrame, true); }
+
+void UsingMagicManager::OpenUsingMagic(const std::string& code) {
+  strUsingMagicCode = code;
+  const std::string column = "title_" + strLanguage;
+  for (const CSVRow& row : CSVReader::Read("CSV/UsingMagicMessage")) {
+    if (row["id"].asString() == code && textTitle) textTitle->text = row[column].asString();
+  }
+  setActive(panelUsingMagic, true);
+  if (auto* sound = AudioManager::instance.get()) {
+    sound->PlayCatSound();
+    sound->PlaySuccessSound();
+  }
+}
+
+void UsingMagicManager::CloseUsingMagic() {
+  setActive(imageEffectFrame, false);
+  setActive(panelUsingMagic, false);
+}
+
+ENGINE_CLASS(UsingMagicManager) {
+  c.field("imageEffectFrame", &UsingMagicManager::imageEffectFrame);
+  c.field("panelUsingMagic", &UsingMagicManager::panelUsingMagic);
+  c.field("textTitle", &UsingMagicManager::textTitle);
+  c.liveInstance(&UsingMagicManager::instance);
+}
