@@ -1,8 +1,9 @@
 #pragma once
 
 // The services every manager asks instead of the operating system. Each has a real and a test
-// implementation; the front-end decides which ones a world gets. A pointer left empty means the
-// service is not available in this run (unit tests of the object model need none).
+// implementation; the front-end decides which ones the game gets and installs them once per
+// launch. A pointer left empty means the service is not available in this run (unit tests of the
+// object model need none); the accessors below say which one is missing instead of crashing.
 
 namespace engine {
 
@@ -26,10 +27,18 @@ struct Services {
   const Settings* settings = nullptr;
 };
 
-// The services of the running game, for code that has no world at hand (a table read from a
-// static helper). The front-end installs them once at start-up and again on a relaunch.
+// The services of the running game.
 Services& services();
 void installServices(const Services& installed);
 
+// Each installed service; a run that has none of it throws std::logic_error naming the service.
+Store& store();
+Resources& resources();
+Clock& clock();
+Random& random();
+Audio& audio();
+Device& device();
+RewardedAds& ads();
+const Settings& settings();
 
 }  // namespace engine

@@ -26,4 +26,4 @@ inline void setText(const engine::Ref<engine::Text>& label, const std::string& t
 }
 
 // The saved-state store of the running game.
-inline engine::Store& store() { return *engine::services().store; }
+inline engine::Store& store() { return engine::store(); }
