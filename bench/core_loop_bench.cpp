@@ -11,19 +11,14 @@
 #include <string_view>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "apps/runtime/GameRuntime.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "Scripts/WitchFarm/CropsManager.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/services/FileResources.h"
-#include "engine/services/RecordingAudio.h"
 #include "engine/services/SeededRandom.h"
-#include "engine/services/Services.h"
 #include "engine/services/Store.h"
-#include "engine/services/TestDevice.h"
 #include "engine/services/VirtualClock.h"
 
 namespace {
@@ -31,56 +26,37 @@ namespace {
 // A player past the title, on an English device, with the town hall and both fields open.
 class Place {
  public:
-  explicit Place(const char* scene) : resources_(MOONPURR_RESOURCES_DIR), loader_(resources_) {
+  explicit Place(const char* scene)
+      : runtime_(app::GameServices::make({.resourcesDir = MOONPURR_RESOURCES_DIR}, app::ServiceKind::Scripted)),
+        store(runtime_.services().store()),
+        clock(runtime_.services().virtualClock()) {
     // The art is not in the build yet: its placeholders' notices are not what is measured.
     previousSink_ = engine::setLogSink([](engine::LogLevel, std::string_view) {});
-    engine::Registry::global().resetStatics();
-    CSVReader::ClearCache();
-    TitleManager::boolTitleMode = false;
-    services_.store = &store;
-    services_.resources = &resources_;
-    services_.clock = &clock;
-    services_.audio = &audio_;
-    services_.device = &device_;
-    services_.random = &random_;
-    engine::installServices(services_);
-    loader_.setRowCounter([](std::string_view table, const std::map<std::string, std::string>& where) {
-      int count = 0;
-      for (const CSVRow& row : CSVReader::Read("CSV/" + std::string(table))) {
-        bool matches = true;
-        for (const auto& [column, value] : where) {
-          const CSVCell* cell = row.find(column);
-          matches = matches && cell && cell->asString() == value;
-        }
-        count += matches ? 1 : 0;
+    runtime_.services().setRandom(std::make_unique<engine::SeededRandom>(9));
+    runtime_.launch(scene, [this] {
+      TitleManager::boolTitleMode = false;
+      store.setString("saveLanguage", "En");
+      store.setString("saveExitGameDate", "2024-01-01");
+      store.setInt("saveUnlockFishing", 1);
+      store.setInt("saveMyLevel", 3);
+      store.setInt("saveNpcDialogueElder", 1);
+      store.setInt("saveOrder", 1);
+      store.setInt("saveUnlockCrops02", 1);
+      store.setInt("saveCrops01", 1);
+      store.setInt("saveCrops02", 1);
+      for (const CSVRow& row : CSVReader::Read("CSV/MaxTime")) {
+        store.setInt("save" + row["name"].asString() + "MaxTime", row["maxTime"].asInt());
       }
-      return count;
+      store.setString("saveCrops01ResetTime", clock.stamp());
+      store.setString("saveCrops02ResetTime", clock.stamp());
     });
-    store.setString("saveLanguage", "En");
-    store.setString("saveExitGameDate", "2024-01-01");
-    store.setInt("saveUnlockFishing", 1);
-    store.setInt("saveMyLevel", 3);
-    store.setInt("saveNpcDialogueElder", 1);
-    store.setInt("saveOrder", 1);
-    store.setInt("saveUnlockCrops02", 1);
-    store.setInt("saveCrops01", 1);
-    store.setInt("saveCrops02", 1);
-    for (const CSVRow& row : CSVReader::Read("CSV/MaxTime")) {
-      store.setInt("save" + row["name"].asString() + "MaxTime", row["maxTime"].asInt());
-    }
-    store.setString("saveCrops01ResetTime", clock.stamp());
-    store.setString("saveCrops02ResetTime", clock.stamp());
-    world = std::make_unique<engine::World>(services_);
-    world->setSceneSource(&loader_);
-    world->loadSceneNow(scene);
+    world = &runtime_.world();
     Frame();
   }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
   ~Place() {
-    world.reset();
-    CSVReader::ClearCache();
-    engine::Registry::global().resetStatics();
+    runtime_.end();
     engine::setLogSink(previousSink_);
   }
 
@@ -88,17 +64,15 @@ class Place {
   // device time, ripen the field and renew the board, and measure something else.
   void Frame() { world->frame(engine::kFrameAt60); }
 
-  engine::Store store;
-  engine::VirtualClock clock;
-  std::unique_ptr<engine::World> world;
+ private:
+  app::GameRuntime runtime_;
+
+ public:
+  engine::Store& store;
+  engine::VirtualClock& clock;
+  engine::World* world = nullptr;
 
  private:
-  engine::FileResources resources_;
-  engine::SceneLoader loader_;
-  engine::RecordingAudio audio_;
-  engine::TestDevice device_;
-  engine::SeededRandom random_{9};
-  engine::Services services_;
   engine::LogSink previousSink_;
 };
 

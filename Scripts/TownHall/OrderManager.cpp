@@ -476,8 +476,8 @@ ENGINE_CLASS(OrderManager) {
   c.staticValue("rewardExp", &OrderManager::rewardExp);
   c.staticValue("strGetReward", &OrderManager::strGetReward);
   c.staticValue("strGo", &OrderManager::strGo);
-  c.processStatic(&OrderManager::intList_OrderId);
-  c.processStatic(&OrderManager::strList_Npc);
-  c.processStatic(&OrderManager::strList_NpcName);
+  c.processStatic("intList_OrderId", &OrderManager::intList_OrderId);
+  c.processStatic("strList_Npc", &OrderManager::strList_Npc);
+  c.processStatic("strList_NpcName", &OrderManager::strList_NpcName);
   c.liveInstance(&OrderManager::instance);
 }

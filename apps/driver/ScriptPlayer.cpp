@@ -9,7 +9,6 @@
 
 #include "apps/driver/Readout.h"
 #include "apps/driver/Targets.h"
-#include "apps/runtime/PlayerServices.h"
 #include "engine/core/Registry.h"
 #include "engine/services/LocalTime.h"
 #include "engine/ui/ButtonEvents.h"
@@ -77,25 +76,15 @@ bool isAncestorOrSelf(const engine::GameObject& ancestor, const engine::GameObje
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const PlayOptions& options, std::ostream& out)
-    : out_(out), options_(options), resources_(options.resourcesDir), manifest_(engine::ArtManifest::load(resources_)) {
-  resources_.setImageSizeSource(&manifest_);
-  settings_ = engine::loadSettings(resources_);
-  store_ = options_.saveDir.empty() ? std::make_unique<engine::Store>() : app::openSavedGame(options_.saveDir);
-  if (options_.developer) settings_.developerPanel = true;
-  device_.setScreenSize({1280, 720});
-  if (!options_.language.empty()) device_.setLanguage(options_.language);
-  audio_.setTimeSource([this] { return runtime_ && runtime_->running() ? runtime_->world().time() : 0.0; });
-  engine::Services services;
-  services.store = store_.get();
-  services.resources = &resources_;
-  services.clock = &clock_;
-  services.random = &random_;
-  services.audio = &audio_;
-  services.device = &device_;
-  services.ads = &ads_;
-  services.settings = &settings_;
-  runtime_ = std::make_unique<app::GameRuntime>(services, std::vector<engine::FrameListener*>{&ads_, store_.get()});
-}
+    : out_(out),
+      options_(options),
+      runtime_(std::make_unique<app::GameRuntime>(app::GameServices::make(options, app::ServiceKind::Scripted))),
+      store_(&runtime_->services().store()),
+      clock_(runtime_->services().virtualClock()),
+      random_(runtime_->services().seededRandom()),
+      audio_(runtime_->services().recordingAudio()),
+      device_(runtime_->services().testDevice()),
+      ads_(runtime_->services().scriptedAds()) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 

@@ -12,28 +12,18 @@
 
 #include "apps/driver/Script.h"
 #include "apps/runtime/GameRuntime.h"
-#include "engine/services/ArtManifest.h"
-#include "engine/services/FileResources.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/ScriptedAds.h"
 #include "engine/services/SeededRandom.h"
-#include "engine/services/Settings.h"
 #include "engine/services/Store.h"
 #include "engine/services/TestDevice.h"
 #include "engine/services/VirtualClock.h"
 
 namespace driver {
 
-struct PlayOptions {
-  std::string resourcesDir;
-  // Overrides the device language that scripts would otherwise set with `language`.
-  std::string language;
-  // Empty: the saved state lives in memory for the script's run. A folder: it is the real save
-  // file there, so a script can leave a game behind for the window or the text mode, or play on
-  // from one.
-  std::string saveDir;
-  bool developer = false;
-};
+// A script's game takes the program's options as every mode does: a save folder is the real save
+// there (without one the saved state lives in memory for the run), a language is the device's.
+using PlayOptions = app::GameOptions;
 
 struct PlayResult {
   int passed = 0;
@@ -76,18 +66,14 @@ class ScriptPlayer {
 
   std::ostream& out_;
   PlayOptions options_;
-  engine::FileResources resources_;
-  // Sprites without shipped art get the manifest's sizes, as in the window, so world taps land
-  // where a player's would.
-  engine::ArtManifest manifest_;
-  engine::Settings settings_;
-  std::unique_ptr<engine::Store> store_;
-  engine::VirtualClock clock_;
-  engine::SeededRandom random_{1};
-  engine::RecordingAudio audio_;
-  engine::TestDevice device_;
-  engine::ScriptedAds ads_;
   std::unique_ptr<app::GameRuntime> runtime_;
+  // The runtime's test services, as the commands set and read them.
+  engine::Store* store_;
+  engine::VirtualClock& clock_;
+  engine::SeededRandom& random_;
+  engine::RecordingAudio& audio_;
+  engine::TestDevice& device_;
+  engine::ScriptedAds& ads_;
   std::size_t soundMark_ = 0;
   std::size_t urlMark_ = 0;
   PlayResult result_;

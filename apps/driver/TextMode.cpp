@@ -9,7 +9,6 @@
 
 #include "apps/driver/Readout.h"
 #include "apps/runtime/GameRuntime.h"
-#include "engine/services/RecordingAudio.h"
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Widgets.h"
@@ -40,9 +39,10 @@ std::string oneLine(std::string s) {
 
 class TextSession {
  public:
-  TextSession(const app::PlayerOptions& options, std::ostream& out)
-      : out_(out), services_(options, silence_), runtime_(services_.services(), services_.frameListeners()) {
-    services_.device().setScreenSize({1280, 720});
+  // The player's own game, silent: a terminal has no sound to play.
+  TextSession(const app::GameOptions& options, std::ostream& out)
+      : out_(out), runtime_(app::GameServices::make(options, app::ServiceKind::Player)) {
+    runtime_.services().setScreenSize({1280, 720});
   }
 
   void start() {
@@ -51,7 +51,7 @@ class TextSession {
     settle(kSettleFrames);
   }
 
-  bool quitRequested() { return services_.device().quitRequested(); }
+  bool quitRequested() { return runtime_.services().device().quitRequested(); }
 
   void settle(int frames) {
     for (int i = 0; i < frames && runtime_.running(); ++i) {
@@ -128,15 +128,13 @@ class TextSession {
   }
 
   std::ostream& out_;
-  engine::RecordingAudio silence_;
-  app::PlayerServices services_;
   app::GameRuntime runtime_;
   std::vector<Choice> choices_;
 };
 
 }  // namespace
 
-int runTextMode(const app::PlayerOptions& options, std::istream& in, std::ostream& out) {
+int runTextMode(const app::GameOptions& options, std::istream& in, std::ostream& out) {
   TextSession session(options, out);
   session.start();
   out << "Moonpurr in text: type a number to tap, 'wait S', 'back' or 'quit'.\n";

@@ -8,10 +8,10 @@
 #include <istream>
 #include <ostream>
 
-#include "apps/runtime/PlayerServices.h"
+#include "apps/runtime/GameServices.h"
 
 namespace driver {
 
-int runTextMode(const app::PlayerOptions& options, std::istream& in, std::ostream& out);
+int runTextMode(const app::GameOptions& options, std::istream& in, std::ostream& out);
 
 }  // namespace driver

@@ -22,7 +22,7 @@ class TextModeTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(saveDir); }
 
   std::string play(const std::string& typed) {
-    app::PlayerOptions options;
+    app::GameOptions options;
     options.resourcesDir = MOONPURR_DRIVER_FIXTURE_DIR;
     options.saveDir = saveDir.string();
     std::istringstream in(typed);

@@ -59,12 +59,18 @@ int usageError(const std::string& message) {
   return 2;
 }
 
+// What the game's services are made from, the same in every mode.
+app::GameOptions gameOptions(const Options& options) {
+  app::GameOptions game;
+  game.resourcesDir = options.resourcesDir;
+  game.saveDir = options.saveDir;
+  game.language = options.language;
+  game.developer = options.developer;
+  return game;
+}
+
 int playScripts(const Options& options) {
-  driver::PlayOptions play;
-  play.resourcesDir = options.resourcesDir;
-  play.language = options.language;
-  play.developer = options.developer;
-  play.saveDir = options.saveDir;
+  const app::GameOptions play = gameOptions(options);
   int passed = 0;
   int failed = 0;
   bool allRan = true;
@@ -100,7 +106,7 @@ int playScripts(const Options& options) {
 
 app::WindowOptions windowOptions(const Options& options) {
   app::WindowOptions w;
-  w.player = {options.resourcesDir, options.saveDir, options.language, options.developer};
+  w.player = gameOptions(options);
   w.width = options.width;
   w.height = options.height;
   w.screenshotFile = options.screenshot;
@@ -172,11 +178,6 @@ int main(int argc, char** argv) {
       return usageError("unknown option '" + arg + "'");
     }
   }
-  app::PlayerOptions player;
-  player.resourcesDir = options.resourcesDir;
-  player.saveDir = options.saveDir;
-  player.language = options.language;
-  player.developer = options.developer;
   if (!options.screenshot.empty()) {
     if (options.mode != Options::Mode::Window && options.mode != Options::Mode::Play) {
       return usageError("--screenshot goes with the window or one --play script");
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     }
     case Options::Mode::Text:
       try {
-        return driver::runTextMode(player, std::cin, std::cout);
+        return driver::runTextMode(gameOptions(options), std::cin, std::cout);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "moonpurr: the game stopped: %s\n", e.what());
         return 1;

@@ -1,35 +1,54 @@
 #include "apps/runtime/GameRuntime.h"
 
+#include <stdexcept>
+
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "engine/core/Registry.h"
-#include "engine/services/Resources.h"
+#include "engine/services/RecordingAudio.h"
 
 namespace app {
 
-GameRuntime::GameRuntime(const engine::Services& services, std::vector<engine::FrameListener*> listeners)
-    : services_(services), listeners_(std::move(listeners)) {
-  loader_ = std::make_unique<engine::SceneLoader>(*services_.resources);
-  // Lists written once in a scene take their length from a table ("a button per language").
-  loader_->setRowCounter(&CSVReader::CountRows);
+GameRuntime::GameRuntime(std::unique_ptr<GameServices> services, engine::SceneSource* scenes)
+    : services_(std::move(services)), scenes_(scenes) {
+  if (!scenes_) {
+    loader_ = std::make_unique<engine::SceneLoader>(services_->resources());
+    // Lists written once in a scene take their length from a table ("a button per language").
+    loader_->setRowCounter(&CSVReader::CountRows);
+    scenes_ = loader_.get();
+  }
+  // What was played is stamped with the game time of the frame that played it.
+  if (auto* recorded = dynamic_cast<engine::RecordingAudio*>(&services_->audio())) {
+    recorded->setTimeSource([this] { return running() ? world_->time() : 0.0; });
+  }
 }
 
-GameRuntime::~GameRuntime() { end(); }
+GameRuntime::~GameRuntime() {
+  end();
+  // Statics of this run must not point into a world or services that are gone for the next.
+  engine::Registry::global().resetStatics();
+}
 
-void GameRuntime::launch(const std::string& firstScene) {
+void GameRuntime::launch(const std::string& firstScene, const std::function<void()>& beforeFirstScene) {
   end();
   engine::Registry::global().resetStatics();
-  CSVReader::ClearCache();
-  engine::installServices(services_);
-  world_ = std::make_unique<engine::World>(services_);
-  world_->setSceneSource(loader_.get());
+  installed_ = std::make_unique<engine::ScopedServices>(services_->view());
+  world_ = std::make_unique<engine::World>();
+  world_->setSceneSource(scenes_);
   world_->setPointerRouter(&router_);
-  for (engine::FrameListener* l : listeners_) world_->addFrameListener(l);
+  for (engine::FrameListener* l : services_->frameListeners()) world_->addFrameListener(l);
+  if (beforeFirstScene) beforeFirstScene();
   world_->loadSceneNow(firstScene);
 }
 
 void GameRuntime::end() {
   router_.reset();
   world_.reset();
+  installed_.reset();
+}
+
+engine::World& GameRuntime::world() {
+  if (!world_) throw std::logic_error("the game is not running (launch it first)");
+  return *world_;
 }
 
 }  // namespace app

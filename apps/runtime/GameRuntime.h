@@ -1,15 +1,16 @@
 #pragma once
 
-// One run of the game, as the operating system sees a process: a world, the scene loader and
-// the pointer router over a set of services the front-end owns. The window, the script player
-// and the text mode all start the game through here, so they open the same first scene the
-// same way. Ending the run and launching again is a relaunch: every object, running sequence
-// and class static is gone; only what the services hold (the saved state) carries over.
+// One run of the game, as the operating system sees a process: the game's services, a world,
+// the scenes and the pointer router. Every front-end and every test world starts the game here,
+// so they open the first scene the same way. Ending the run and launching again is a relaunch:
+// every object, running sequence, class static and kept table is gone; only what the services
+// hold (the saved state, the clock) carries over.
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "apps/runtime/GameServices.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Services.h"
@@ -22,29 +23,34 @@ inline constexpr const char* kFirstScene = "SelectLanguage";
 
 class GameRuntime {
  public:
-  // `listeners` act once a frame for services (the store commits, the ads deliver callbacks).
-  GameRuntime(const engine::Services& services, std::vector<engine::FrameListener*> listeners);
+  // Scenes come from the scene files of the services' resources, unless a test brings `scenes`
+  // of its own (built in code), which must outlive the runtime.
+  explicit GameRuntime(std::unique_ptr<GameServices> services, engine::SceneSource* scenes = nullptr);
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;
   ~GameRuntime();
 
-  // Starts a fresh process at `firstScene`: class statics back to their start values, a new
-  // world, the scene loaded and created.
-  void launch(const std::string& firstScene = kFirstScene);
+  // Starts a fresh process at `firstScene`: class statics and kept tables back to their start,
+  // the services installed, a new world, the scene loaded and created. `beforeFirstScene` runs
+  // just before the load, with the statics fresh and the services in place (a test starting
+  // past the title sets the title flag there).
+  void launch(const std::string& firstScene = kFirstScene, const std::function<void()>& beforeFirstScene = {});
   // Ends the process: objects and sequences vanish without callbacks, as when the player swipes
   // the game away.
   void end();
 
   bool running() const { return world_ != nullptr; }
-  engine::World& world() { return *world_; }
-  engine::SceneLoader& loader() { return *loader_; }
-  const engine::Services& services() const { return services_; }
+  engine::World& world();
+  GameServices& services() { return *services_; }
+  // The file scenes' loader; empty when a test brings its own scenes.
+  engine::SceneLoader* loader() { return loader_.get(); }
 
  private:
-  engine::Services services_;
-  std::vector<engine::FrameListener*> listeners_;
+  std::unique_ptr<GameServices> services_;
   std::unique_ptr<engine::SceneLoader> loader_;
+  engine::SceneSource* scenes_ = nullptr;
   engine::UiPointerRouter router_;
+  std::unique_ptr<engine::ScopedServices> installed_;
   std::unique_ptr<engine::World> world_;
 };
 

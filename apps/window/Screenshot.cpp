@@ -17,14 +17,6 @@
 #include "engine/services/ArtManifest.h"
 #include "apps/window/Renderer.h"
 #include "apps/window/WindowApp.h"
-#include "engine/services/FileResources.h"
-#include "engine/services/RecordingAudio.h"
-#include "engine/services/SeededRandom.h"
-#include "engine/services/Settings.h"
-#include "engine/services/StandInAds.h"
-#include "engine/services/Store.h"
-#include "engine/services/SystemClock.h"
-#include "engine/services/SystemDevice.h"
 
 namespace app {
 namespace {
@@ -57,9 +49,10 @@ int fail(const std::string& message) {
   return 1;
 }
 
-int drawToPng(engine::World& world, const WindowOptions& options) {
-  engine::FileResources resources(options.player.resourcesDir);
-  const engine::ArtManifest manifest = engine::ArtManifest::load(resources);
+int drawToPng(GameRuntime& runtime, const WindowOptions& options) {
+  engine::World& world = runtime.world();
+  engine::Resources& resources = runtime.services().resources();
+  const engine::ArtManifest& manifest = runtime.services().manifest();
   std::unique_ptr<SDL_Surface, SurfaceFree> surface(
       SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return fail(std::string("no picture of that size: ") + SDL_GetError());
@@ -84,54 +77,29 @@ int afterScript(const WindowOptions& options) {
   text << in.rdbuf();
   const driver::ParseResult parsed = driver::parseScript(text.str(), options.playScript);
   if (!parsed.error.empty()) return fail(parsed.error);
-  driver::PlayOptions play;
-  play.resourcesDir = options.player.resourcesDir;
-  play.language = options.player.language;
-  play.developer = options.player.developer;
-  driver::ScriptPlayer player(play, std::cout);
+  driver::ScriptPlayer player(options.player, std::cout);
   const driver::PlayResult result = player.play(parsed.commands);
   std::cout << result.passed << " passed, " << result.failed << " failed\n";
   if (!player.runtime().running()) return fail("the script left no game running to take a picture of");
-  const int drawn = drawToPng(player.runtime().world(), options);
+  const int drawn = drawToPng(player.runtime(), options);
   return drawn != 0 ? drawn : result.ok() ? 0 : 1;
 }
 
-// The bare game on fresh, quiet services: a new save in memory, no sound, a fixed seed, so the
-// picture shows what a first start shows.
+// The bare game on quiet services: no sound, a fixed seed, and a new save in memory unless a
+// save folder is named, so the picture shows what a start shows.
 int afterTitle(const WindowOptions& options) {
-  engine::FileResources resources(options.player.resourcesDir);
-  const engine::ArtManifest manifest = engine::ArtManifest::load(resources);
-  resources.setImageSizeSource(&manifest);
-  engine::Settings settings = engine::loadSettings(resources);
-  if (options.player.developer) settings.developerPanel = true;
-  engine::Store store;
-  engine::SystemClock clock;
-  engine::SeededRandom random(1);
-  engine::RecordingAudio audio;
-  engine::SystemDevice device(settings);
-  if (!options.player.language.empty()) device.setLanguage(options.player.language);
-  device.setScreenSize({options.width, options.height});
-  engine::StandInAds ads;
-  engine::Services services;
-  services.store = &store;
-  services.resources = &resources;
-  services.clock = &clock;
-  services.random = &random;
-  services.audio = &audio;
-  services.device = &device;
-  services.ads = &ads;
-  services.settings = &settings;
-  GameRuntime runtime(services, {&ads, &store});
+  GameRuntime runtime(GameServices::make(options.player, ServiceKind::Quiet));
+  runtime.services().setScreenSize({options.width, options.height});
   runtime.launch();
   const engine::Vec2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
   const auto frames = static_cast<int>(kScreenshotWaitSeconds * 60.0);
-  for (int i = 0; i < frames && runtime.running() && !device.quitRequested(); ++i) {
+  for (int i = 0; i < frames && runtime.running() && !runtime.services().device().quitRequested(); ++i) {
     engine::World& world = runtime.world();
     world.input().setScreenSize(size);
     world.frame(engine::kFrameAt60);
     world.input().beginFrame();
   }
-  return drawToPng(runtime.world(), options);
+  return drawToPng(runtime, options);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "apps/window/Pixels.h"
 #include "apps/window/WindowApp.h"
+#include "engine/services/Store.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,18 @@ TEST_F(ScreenshotTest, WithoutAScriptTheGameRunsToItsTitleFirst) {
   ASSERT_TRUE(s);
   const engine::Color ok = okButton(s.get());
   EXPECT_TRUE(ok.g > ok.r + 0.1f) << "the first scene is drawn";
+}
+
+// --save-dir means the save there in every mode: a picture taken after a script leaves the
+// script's game in that folder, as --play alone would.
+TEST_F(ScreenshotTest, AfterAScriptTheSaveFolderHoldsTheScriptsGame) {
+  const fs::path scriptFile = folder_ / "keep.play";
+  std::ofstream(scriptFile) << "start\nstore int saveShotTaken 7\nframes 1\n";
+  options.playScript = scriptFile.string();
+  options.player.saveDir = (folder_ / "save").string();
+  ASSERT_EQ(takeScreenshot(options), 0);
+  const std::unique_ptr<engine::Store> saved = openSavedGame(options.player.saveDir);
+  EXPECT_EQ(saved->getInt("saveShotTaken"), 7);
 }
 
 TEST_F(ScreenshotTest, AFailedCheckStillDrawsButFails) {

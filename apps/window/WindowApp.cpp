@@ -17,7 +17,6 @@
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/IndexedResources.h"
-#include "engine/services/SystemDevice.h"
 
 namespace app {
 namespace {
@@ -45,15 +44,13 @@ void tellPlayer(SDL_Window* window, const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), window);
 }
 
-// The player's services with the window's sound. SDL_mixer finds shipped sound files through
-// an index of its own: the services' index is made with them, after the sound must exist.
-struct WindowServices {
-  explicit WindowServices(const WindowOptions& options)
-      : soundFiles(options.player.resourcesDir), audio(&soundFiles), player(options.player, audio) {}
+// The window's sound. SDL_mixer finds shipped sound files through an index of its own, made
+// before the game's services, which play through it.
+struct WindowSound {
+  explicit WindowSound(const std::string& resourcesDir) : soundFiles(resourcesDir), audio(&soundFiles) {}
 
   engine::FileResources soundFiles;
   engine::SdlAudio audio;
-  PlayerServices player;
 };
 
 }  // namespace
@@ -71,27 +68,26 @@ int runWindow(const WindowOptions& options) {
     engine::logWarning(whyNot);
     return kNoDisplay;
   }
-  std::optional<WindowServices> services;
+  std::optional<WindowSound> sound;
+  std::unique_ptr<GameRuntime> runtime;
   try {
-    services.emplace(options);
+    sound.emplace(options.player.resourcesDir);
+    runtime = std::make_unique<GameRuntime>(GameServices::make(options.player, ServiceKind::Player, &sound->audio));
   } catch (const std::exception& e) {
     tellPlayer(window->window(), std::string("the game's content cannot be read: ") + e.what());
     return 1;
   }
-  engine::Resources* resources = services->player.services().resources;
-  engine::SystemDevice& device = services->player.device();
-  engine::Fonts fonts(resources);
-  engine::Renderer draw(window->renderer(), resources, services->player.manifest(), fonts);
-
-  GameRuntime runtime(services->player.services(), services->player.frameListeners());
+  GameServices& services = runtime->services();
+  engine::Fonts fonts(&services.resources());
+  engine::Renderer draw(window->renderer(), &services.resources(), services.manifest(), fonts);
   try {
-    runtime.launch();
+    runtime->launch();
   } catch (const std::exception& e) {
     tellPlayer(window->window(), std::string("the game cannot start: ") + e.what());
     return 1;
   }
 
-  engine::World& world = runtime.world();
+  engine::World& world = runtime->world();
   engine::Input& input = world.input();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   try {
@@ -99,13 +95,13 @@ int runWindow(const WindowOptions& options) {
       input.beginFrame();
       if (!window->pollEvents(input)) break;
       const engine::Vec2 screen = input.screenSize();
-      device.setScreenSize({static_cast<int>(screen.x), static_cast<int>(screen.y)});
-      input.setMobile(device.isMobile());
+      services.setScreenSize({static_cast<int>(screen.x), static_cast<int>(screen.y)});
+      input.setMobile(services.device().isMobile());
       world.frame(clock.tick(SDL_GetPerformanceCounter()), [&] {
         draw.draw(world);
         SDL_RenderPresent(window->renderer());
       });
-      if (device.quitRequested()) break;
+      if (services.device().quitRequested()) break;
       if (!window->vsync()) {
         const engine::Ticks spent = clock.sinceTick(SDL_GetPerformanceCounter());
         if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000 / engine::kTicksPerSecond));
@@ -116,7 +112,7 @@ int runWindow(const WindowOptions& options) {
     tellPlayer(window->window(), std::string("the game stopped: ") + e.what());
     return 1;
   }
-  runtime.end();
+  runtime->end();
   return 0;
 }
 

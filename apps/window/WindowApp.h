@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "apps/runtime/PlayerServices.h"
+#include "apps/runtime/GameServices.h"
 
 namespace app {
 
 struct WindowOptions {
-  PlayerOptions player;
+  GameOptions player;
   int width = 1280;
   int height = 720;
   // For takeScreenshot: the PNG to write, and the play script to run first (empty: start the

@@ -69,11 +69,32 @@ ClassInfo& Registry::add(ClassInfo info) {
   return classes_.insert_or_assign(std::move(name), std::move(info)).first->second;
 }
 
+void Registry::addProcessReset(std::string name, std::function<void()> reset) {
+  processResets_.push_back({std::move(name), std::move(reset)});
+}
+
 void Registry::resetStatics() const {
   for (const auto& [name, info] : classes_) {
     for (const auto& s : info.statics) s.reset();
-    for (const auto& reset : info.processResets) reset();
+    for (const auto& r : info.processResets) r.reset();
   }
+  for (const auto& r : processResets_) r.reset();
+}
+
+bool Registry::resetsStatic(std::string_view owner, std::string_view member) const {
+  if (const ClassInfo* info = find(owner)) {
+    if (info->staticValue(member) || (info->live && info->liveMember == member)) return true;
+    for (const auto& r : info->processResets) {
+      if (r.name == member) return true;
+    }
+  }
+  for (const auto& r : processResets_) {
+    if (r.name.size() == owner.size() + 1 + member.size() && r.name.starts_with(owner) &&
+        r.name[owner.size()] == '.' && r.name.ends_with(member)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string formatFieldNumber(double v) {

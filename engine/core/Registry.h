@@ -60,6 +60,13 @@ struct StaticInfo {
   std::function<void()> reset;
 };
 
+// Something that lives for the whole process and goes back to its start on a relaunch, unseen by
+// scripts: a list a manager fills from a table, a cache of parsed tables.
+struct ProcessReset {
+  std::string name;
+  std::function<void()> reset;
+};
+
 struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
@@ -70,9 +77,10 @@ struct ClassInfo {
   std::vector<StaticInfo> statics;
   // Class statics that go back to their start value on a relaunch but that scripts do not read
   // (lists filled from tables, caches).
-  std::vector<std::function<void()>> processResets;
-  // The class's live `instance`, when it keeps one.
+  std::vector<ProcessReset> processResets;
+  // The class's live `instance`, when it keeps one, and the member that holds it.
   std::function<Behaviour*()> live;
+  std::string liveMember;
 
   const FieldInfo* field(std::string_view n) const;
   const HandlerInfo* handler(std::string_view n) const;
@@ -91,12 +99,20 @@ class Registry {
   void nameType(std::type_index type, std::string name) { typeNames_[type] = std::move(name); }
 
   ClassInfo& add(ClassInfo info);
-  // Every registered static back to its start value.
+  // Process-wide state outside any behaviour class (a cache of tables), named "Owner.member" so
+  // the check for forgotten statics can find it.
+  void addProcessReset(std::string name, std::function<void()> reset);
+  // Every registered static, and every process-wide state, back to its start value: what a
+  // relaunch starts from.
   void resetStatics() const;
+  // Whether `Owner.member` goes back to its start on a relaunch, as a class static of a
+  // registered class or a process reset of that name.
+  bool resetsStatic(std::string_view owner, std::string_view member) const;
 
  private:
   Registry();
   std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::vector<ProcessReset> processResets_;
   std::map<std::type_index, std::string> typeNames_;
 };
 
@@ -191,15 +207,17 @@ class ClassBuilder {
 
   // A class static that a relaunch puts back to its value at registration, unseen by scripts.
   template <class V>
-  ClassBuilder& processStatic(V* variable) {
+  ClassBuilder& processStatic(const char* name, V* variable) {
     V initial = *variable;
-    info_.processResets.push_back([variable, initial] { *variable = initial; });
+    info_.processResets.push_back({name, [variable, initial] { *variable = initial; }});
     return *this;
   }
 
-  // The class's static live instance: scripts read "live" or "empty", and a relaunch clears it.
-  ClassBuilder& liveInstance(Ref<T>* instance) {
+  // The class's static live instance: scripts read "live" or "empty" as `instance` whatever the
+  // member is called, and a relaunch clears it.
+  ClassBuilder& liveInstance(Ref<T>* instance, const char* member = "instance") {
     info_.live = [instance]() -> Behaviour* { return instance->get(); };
+    info_.liveMember = member;
     info_.statics.push_back({"instance", [instance] { return std::string(*instance ? "live" : "empty"); },
                              [instance] { instance->reset(); }});
     return *this;

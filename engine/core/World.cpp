@@ -8,7 +8,7 @@
 
 namespace engine {
 
-World::World(Services services) : services_(services) {}
+World::World() = default;
 
 World::~World() {
   // Tearing down is an exit, not a scene change: no callbacks run, handles simply read empty.

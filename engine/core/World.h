@@ -55,7 +55,7 @@ class PointerRouter {
 
 class World {
  public:
-  explicit World(Services services = {});
+  World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
@@ -115,7 +115,6 @@ class World {
 
   Input& input() { return input_; }
   const Input& input() const { return input_; }
-  Services& services() { return services_; }
   SequenceRunner& sequences() { return sequences_; }
 
   void addFrameListener(FrameListener* listener) { listeners_.push_back(listener); }
@@ -138,7 +137,6 @@ class World {
   void unloadScene();
   std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& object);
 
-  Services services_;
   Input input_;
   SequenceRunner sequences_;
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;

@@ -27,9 +27,22 @@ struct Services {
   const Settings* settings = nullptr;
 };
 
-// The services of the running game.
+// The services of the running game: the one channel through which the game and the engine
+// reach them. The game's process installs them at each launch.
 Services& services();
 void installServices(const Services& installed);
+
+// Installs services for its lifetime and puts back the ones it found (a test's own world).
+class ScopedServices {
+ public:
+  explicit ScopedServices(const Services& installed) : saved_(services()) { installServices(installed); }
+  ScopedServices(const ScopedServices&) = delete;
+  ScopedServices& operator=(const ScopedServices&) = delete;
+  ~ScopedServices() { installServices(saved_); }
+
+ private:
+  Services saved_;
+};
 
 // Each installed service; a run that has none of it throws std::logic_error naming the service.
 Store& store();

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ void loadSpriteSize(SpriteRenderer& sprite, Resources& resources) {
 
 void setSprite(SpriteRenderer& sprite, std::string path) {
   sprite.sprite = std::move(path);
-  if (Resources* resources = sprite.world().services().resources) {
+  if (Resources* resources = services().resources) {
     loadSpriteSize(sprite, *resources);
   } else {
     sprite.pixelSize = {};

@@ -123,7 +123,8 @@ TEST(SpriteSizesTest, BoundsFollowANewPicture) {
   resources.addImage("Crop/ripe.png", 120, 300);
   Services services;
   services.resources = &resources;
-  World world(services);
+  ScopedServices installed(services);
+  World world;
   SpriteRenderer& crop = world.createObject("Crop").addComponent<SpriteRenderer>();
   setSprite(crop, "Crop/seed");
   EXPECT_TRUE(rectNear(spriteBounds(crop), {-.25f, -.25f, .5f, .5f}));

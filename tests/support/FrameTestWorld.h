@@ -1,48 +1,32 @@
 #pragma once
 
-// For the frame's unit tests: a world on the test services (an in-memory store and resources, a
-// virtual clock, recording audio, a settable device), installed as the game's services while the
-// fixture lives. Scenes are built in code by name, so a test holds just the objects it needs.
+// For the frame's unit tests: the game's process on test services (an in-memory store and
+// resources, a virtual clock, a seeded random source, recorded sound, a settable device, scripted
+// ads), launched as every run is. Scenes are built in code by name, so a test holds just the
+// objects it needs; the process starts on an empty scene until the test opens one.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "Scripts/Global/Frame/CSVReader.h"
-#include "engine/core/Registry.h"
+#include "apps/runtime/GameRuntime.h"
 #include "engine/core/World.h"
 #include "engine/services/MemoryResources.h"
 #include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
+#include "engine/services/SeededRandom.h"
 #include "engine/services/Store.h"
 #include "engine/services/TestDevice.h"
 #include "engine/services/VirtualClock.h"
 
 class FrameTestWorld : private engine::SceneSource {
  public:
-  FrameTestWorld() : saved_(engine::services()) {
-    engine::Registry::global().resetStatics();
-    CSVReader::ClearCache();
-    audio.setTimeSource([this] { return world ? world->time() : 0.0; });
-    services_.store = &store;
-    services_.resources = &resources;
-    services_.clock = &clock;
-    services_.audio = &audio;
-    services_.device = &device;
-    engine::installServices(services_);
-    world = std::make_unique<engine::World>(services_);
-    world->setSceneSource(this);
-  }
+  explicit FrameTestWorld(std::uint64_t seed = 1) : runtime_(services(seed), this) { relaunch(); }
   FrameTestWorld(const FrameTestWorld&) = delete;
   FrameTestWorld& operator=(const FrameTestWorld&) = delete;
-  ~FrameTestWorld() override {
-    world.reset();
-    CSVReader::ClearCache();
-    engine::Registry::global().resetStatics();
-    engine::installServices(saved_);
-  }
+  ~FrameTestWorld() override = default;
 
   // Runs frames of 1/60 s for `seconds` of game time; the clock follows.
   void run(double seconds) {
@@ -55,19 +39,39 @@ class FrameTestWorld : private engine::SceneSource {
 
   void open(const std::string& scene) { world->loadSceneNow(scene); }
 
+  // The game closed and started again: statics and kept tables fresh, the store and the clock
+  // as they were, no scene until the test opens one.
+  void relaunch() {
+    runtime_.launch(std::string(kNoScene));
+    world = &runtime_.world();
+  }
+
   // Scenes the world can load, by name.
   std::map<std::string, std::function<void(engine::World&)>, std::less<>> scenes;
 
-  engine::Store store;
-  engine::MemoryResources resources;
-  engine::VirtualClock clock;
-  engine::RecordingAudio audio;
-  engine::TestDevice device;
-  std::unique_ptr<engine::World> world;
-
  private:
-  void build(engine::World& w, std::string_view sceneName) override { scenes.at(std::string(sceneName))(w); }
+  static constexpr std::string_view kNoScene = "";
 
-  engine::Services saved_;
-  engine::Services services_;
+  std::unique_ptr<app::GameServices> services(std::uint64_t seed) {
+    auto owned = std::make_unique<engine::MemoryResources>();
+    resources_ = owned.get();
+    auto s = app::GameServices::forTest(std::move(owned));
+    s->setRandom(std::make_unique<engine::SeededRandom>(seed));
+    return s;
+  }
+  void build(engine::World& w, std::string_view sceneName) override {
+    if (sceneName != kNoScene) scenes.at(std::string(sceneName))(w);
+  }
+
+  engine::MemoryResources* resources_ = nullptr;
+  app::GameRuntime runtime_;
+
+ public:
+  engine::Store& store = runtime_.services().store();
+  engine::MemoryResources& resources = *resources_;
+  engine::VirtualClock& clock = runtime_.services().virtualClock();
+  engine::SeededRandom& random = runtime_.services().seededRandom();
+  engine::RecordingAudio& audio = runtime_.services().recordingAudio();
+  engine::TestDevice& device = runtime_.services().testDevice();
+  engine::World* world = nullptr;
 };

@@ -12,15 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/Global/Frame/CSVReader.h"
+#include "apps/runtime/GameRuntime.h"
 #include "Scripts/WitchRoom/TitleManager.h"
-#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/MemoryResources.h"
 #include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
 #include "engine/services/Store.h"
 #include "engine/services/TestDevice.h"
 #include "engine/services/VirtualClock.h"
@@ -59,19 +56,11 @@ class MainScreenTestWorld {
     {"name": "PutIntoBag", "include": "Prefabs/PutIntoBag"},
     {"name": "TownMap", "include": "Prefabs/TownMap"}]})";
 
-  MainScreenTestWorld() : saved_(engine::services()) {
+  MainScreenTestWorld() : runtime_(services()) {
     resources.add("Scenes/Main.json", kMainScene);
     // Where the level-up window's Go button of level 2 leads, and where the mine returns to.
     resources.add("Scenes/TownHall.json", kMainScene);
     resources.add("Scenes/WitchFarm.json", kMainScene);
-    audio.setTimeSource([this] { return world ? world->time() : 0.0; });
-    services_.store = &store;
-    services_.resources = &resources;
-    services_.clock = &clock;
-    services_.audio = &audio;
-    services_.device = &device;
-    loader_ = std::make_unique<engine::SceneLoader>(resources);
-    loader_->setRowCounter(&CSVReader::CountRows);
     // A player who has chosen English and is past the title.
     store.setString("saveLanguage", "En");
     store.setInt("saveMyLevel", 1);
@@ -81,23 +70,11 @@ class MainScreenTestWorld {
   }
   MainScreenTestWorld(const MainScreenTestWorld&) = delete;
   MainScreenTestWorld& operator=(const MainScreenTestWorld&) = delete;
-  ~MainScreenTestWorld() {
-    world.reset();
-    CSVReader::ClearCache();
-    engine::Registry::global().resetStatics();
-    engine::installServices(saved_);
-  }
 
   // Starts the process and opens the main scene; the first frame runs the first updates.
   void launch() {
-    world.reset();
-    engine::Registry::global().resetStatics();
-    CSVReader::ClearCache();
-    TitleManager::boolTitleMode = titleMode;
-    engine::installServices(services_);
-    world = std::make_unique<engine::World>(services_);
-    world->setSceneSource(loader_.get());
-    world->loadSceneNow("Main");
+    runtime_.launch("Main", [this] { TitleManager::boolTitleMode = titleMode; });
+    world = &runtime_.world();
     frames(1);
   }
   void relaunch() { launch(); }
@@ -122,15 +99,22 @@ class MainScreenTestWorld {
 
   // Whether the process starts on the title, as the first visit to the witch's room does.
   bool titleMode = false;
-  engine::Store store;
-  OverlayResources resources;
-  engine::VirtualClock clock;
-  engine::RecordingAudio audio;
-  engine::TestDevice device;
-  std::unique_ptr<engine::World> world;
 
  private:
-  engine::Services saved_;
-  engine::Services services_;
-  std::unique_ptr<engine::SceneLoader> loader_;
+  std::unique_ptr<app::GameServices> services() {
+    auto owned = std::make_unique<OverlayResources>();
+    resources_ = owned.get();
+    return app::GameServices::forTest(std::move(owned));
+  }
+
+  OverlayResources* resources_ = nullptr;
+  app::GameRuntime runtime_;
+
+ public:
+  engine::Store& store = runtime_.services().store();
+  OverlayResources& resources = *resources_;
+  engine::VirtualClock& clock = runtime_.services().virtualClock();
+  engine::RecordingAudio& audio = runtime_.services().recordingAudio();
+  engine::TestDevice& device = runtime_.services().testDevice();
+  engine::World* world = nullptr;
 };

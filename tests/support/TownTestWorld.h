@@ -1,28 +1,21 @@
 #pragma once
 
-// For the town's unit tests: the frame's test world with a random source whose draws a test can
-// force, and helpers that build the widgets a manager binds.
+// For the town's unit tests: the frame's test world with its own seed, and helpers that build
+// the widgets a manager binds.
 
 #include <string>
 
 #include "tests/support/FrameTestWorld.h"
-#include "engine/services/SeededRandom.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldComponents.h"
 
 class TownTestWorld : public FrameTestWorld {
  public:
-  TownTestWorld() {
-    engine::Services withRandom = engine::services();
-    withRandom.random = &random;
-    engine::installServices(withRandom);
-  }
+  TownTestWorld() : FrameTestWorld(7) {}
 
   void frames(int count) {
     for (int i = 0; i < count; ++i) run(1.0 / 60.0);
   }
-
-  engine::SeededRandom random{7};
 };
 
 namespace towntest {

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/ArtManifest.h"
@@ -27,7 +28,8 @@ class WindowFixture {
     resources_.setImageSizeSource(&manifest_);
     Services services;
     services.resources = &resources_;
-    world_ = std::make_unique<World>(services);
+    installed_.emplace(services);
+    world_ = std::make_unique<World>();
     loader_ = std::make_unique<SceneLoader>(resources_);
     world_->setSceneSource(loader_.get());
     world_->input().setScreenSize(screen);
@@ -98,6 +100,7 @@ class WindowFixture {
  private:
   FileResources resources_;
   ArtManifest manifest_;
+  std::optional<ScopedServices> installed_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Fonts> fonts_;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "engine/core/Registry.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 
@@ -16,15 +17,17 @@ std::unordered_map<std::string, CSVTable>& keptTables() {
   return tables;
 }
 
+// A relaunch reads every table again, as a new process would.
+[[maybe_unused]] const bool keptTablesResetOnRelaunch =
+    (engine::Registry::global().addProcessReset("CSVReader.keptTables", &CSVReader::ClearCache), true);
+
 }  // namespace
 
 const CSVTable& CSVReader::Read(const std::string& file) {
   auto& kept = keptTables();
   if (const auto found = kept.find(file); found != kept.end()) return found->second;
-  engine::Resources* resources = engine::services().resources;
-  if (!resources) throw engine::ResourceError("no resources installed to read " + file);
   // Parsed before it is kept, so a resource that fails to load is tried again next time.
-  CSVTable rows = Parse(resources->text(file), file);
+  CSVTable rows = Parse(engine::resources().text(file), file);
   return kept.emplace(file, std::move(rows)).first->second;
 }
 

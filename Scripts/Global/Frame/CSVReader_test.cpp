@@ -186,22 +186,17 @@ class CountingResources : public engine::Resources {
 
 class CSVReaderRead : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = engine::services();
-    engine::Services mine = saved_;
-    mine.resources = &resources_;
-    engine::installServices(mine);
-    CSVReader::ClearCache();
-  }
-  void TearDown() override {
-    CSVReader::ClearCache();
-    engine::installServices(saved_);
-  }
+  void SetUp() override { CSVReader::ClearCache(); }
+  void TearDown() override { CSVReader::ClearCache(); }
 
   CountingResources resources_;
 
  private:
-  engine::Services saved_;
+  engine::ScopedServices installed_{[this] {
+    engine::Services mine = engine::services();
+    mine.resources = &resources_;
+    return mine;
+  }()};
 };
 
 TEST_F(CSVReaderRead, ParsesEachTableOnceAndReturnsTheSameRows) {

@@ -51,7 +51,7 @@ TEST_F(TutorialTest, AHintShowsOnceAndCountsAsSeenTheMomentItShows) {
   EXPECT_EQ(game.store.getInt("saveTutorial3"), 1);
 
   // The game is closed with the hint on screen and started again.
-  engine::Registry::global().resetStatics();
+  game.relaunch();
   game.open("Room");
   game.frames(1);
   tutorials().SetTutorial(3);

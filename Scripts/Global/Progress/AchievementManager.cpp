@@ -114,12 +114,12 @@ ENGINE_CLASS(AchievementManager) {
   c.field("textTitle", &AchievementManager::textTitle);
   c.handler("Btn_OpenAchievement", &AchievementManager::Btn_OpenAchievement);
   c.handler("Btn_CloseAchievement", &AchievementManager::Btn_CloseAchievement);
-  c.processStatic(&AchievementManager::strList_Comment);
-  c.processStatic(&AchievementManager::strList_Description);
-  c.processStatic(&AchievementManager::intList_Reward);
-  c.processStatic(&AchievementManager::intList_Max);
-  c.processStatic(&AchievementManager::strList_SaveCountCode);
-  c.processStatic(&AchievementManager::strList_SaveLevelCode);
-  c.processStatic(&AchievementManager::strConfirm);
+  c.processStatic("strList_Comment", &AchievementManager::strList_Comment);
+  c.processStatic("strList_Description", &AchievementManager::strList_Description);
+  c.processStatic("intList_Reward", &AchievementManager::intList_Reward);
+  c.processStatic("intList_Max", &AchievementManager::intList_Max);
+  c.processStatic("strList_SaveCountCode", &AchievementManager::strList_SaveCountCode);
+  c.processStatic("strList_SaveLevelCode", &AchievementManager::strList_SaveLevelCode);
+  c.processStatic("strConfirm", &AchievementManager::strConfirm);
   c.liveInstance(&AchievementManager::instance);
 }

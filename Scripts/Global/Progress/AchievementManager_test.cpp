@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Scripts/Global/Progress/AchievementList.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "Scripts/Global/Progress/RewardManager.h"
 #include "Scripts/Global/Frame/UITouch.h"

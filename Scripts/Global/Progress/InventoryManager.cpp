@@ -206,8 +206,8 @@ ENGINE_CLASS(InventoryManager) {
   c.handler("PointerUp", &InventoryManager::PointerUp);
   c.handler("Btn_SellItemConfirm", &InventoryManager::Btn_SellItemConfirm);
   c.handler("Btn_ClosePanelSellItem", &InventoryManager::Btn_ClosePanelSellItem);
-  c.processStatic(&InventoryManager::intList_ItemId);
-  c.processStatic(&InventoryManager::intList_ItemSellPrice);
-  c.processStatic(&InventoryManager::strList_ItemIcon);
+  c.processStatic("intList_ItemId", &InventoryManager::intList_ItemId);
+  c.processStatic("intList_ItemSellPrice", &InventoryManager::intList_ItemSellPrice);
+  c.processStatic("strList_ItemIcon", &InventoryManager::strList_ItemIcon);
   c.liveInstance(&InventoryManager::instance);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Scripts/Global/Progress/InventoryList.h"
+#include "Scripts/Global/Frame/CSVReader.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "Scripts/Global/Progress/PutIntoBagManager.h"
 #include "Scripts/Global/Frame/UITouch.h"

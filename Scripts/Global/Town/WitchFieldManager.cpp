@@ -25,5 +25,5 @@ void WitchFieldManager::HideWitch() {
 
 ENGINE_CLASS(WitchFieldManager) {
   c.field("witchList", &WitchFieldManager::witchList);
-  c.liveInstance(&WitchFieldManager::instnace);
+  c.liveInstance(&WitchFieldManager::instnace, "instnace");
 }

@@ -1,0 +1,102 @@
+// A relaunch is a new process: nothing of the last run may survive in memory but what the
+// services hold. These tests hold the one place that makes it so.
+
+#include "apps/runtime/GameRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Scripts/Global/Frame/CSVReader.h"
+#include "engine/core/Registry.h"
+#include "engine/services/MemoryResources.h"
+#include "tests/support/FrameTestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClassStatic {
+  std::string owner;
+  std::string member;
+  std::string where;
+};
+
+// Every mutable class-wide field declared in the game's headers ("static inline T name ...;"),
+// with the class it belongs to. Constants (constexpr, const) are not state.
+std::vector<ClassStatic> gameClassStatics() {
+  static const std::regex classHead(R"(^\s*(?:class|struct)\s+(\w+)\b[^;]*$)");
+  static const std::regex member(
+      R"(^\s*(?:static\s+inline|inline\s+static)\s+(?!constexpr\b)(?!const\b)[^=;{(]*?[\s*&>](\w+)\s*(?:=[^;]*|\{[^;]*\})?;)");
+  std::vector<ClassStatic> found;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(MOONPURR_SOURCE_DIR) / "Scripts")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    std::string owner;
+    for (int n = 1; std::getline(in, line); ++n) {
+      std::smatch m;
+      if (std::regex_search(line, m, classHead)) owner = m[1];
+      if (std::regex_search(line, m, member)) {
+        found.push_back({owner, m[1], fs::relative(entry.path(), MOONPURR_SOURCE_DIR).string() + ":" + std::to_string(n)});
+      }
+    }
+  }
+  return found;
+}
+
+TEST(ProcessStatics, EveryMutableClassStaticOfTheGameGoesBackToItsStartOnARelaunch) {
+  const std::vector<ClassStatic> statics = gameClassStatics();
+  // The scan itself must see the game's statics, or the check proves nothing.
+  ASSERT_GT(statics.size(), 40u);
+  for (const ClassStatic& s : statics) {
+    EXPECT_TRUE(engine::Registry::global().resetsStatic(s.owner, s.member))
+        << s.where << ": " << s.owner << "::" << s.member
+        << " lives for the whole process but a relaunch does not reset it; register it in the class's "
+           "ENGINE_CLASS block (staticValue, processStatic or liveInstance)";
+  }
+}
+
+// Counts how often the game reads each text.
+class CountingResources : public engine::MemoryResources {
+ public:
+  const std::string& text(std::string_view path) override {
+    ++reads;
+    return MemoryResources::text(path);
+  }
+  int reads = 0;
+};
+
+struct NoScenes : engine::SceneSource {
+  void build(engine::World&, std::string_view) override {}
+};
+
+TEST(ProcessStatics, ARelaunchReadsEveryTableAgain) {
+  NoScenes scenes;
+  auto owned = std::make_unique<CountingResources>();
+  CountingResources& resources = *owned;
+  resources.add("CSV/Pet.csv", "name,price\nCow,100\n");
+  app::GameRuntime game(app::GameServices::forTest(std::move(owned)), &scenes);
+  game.launch("");
+  CSVReader::Read("CSV/Pet");
+  CSVReader::Read("CSV/Pet");
+  EXPECT_EQ(resources.reads, 1) << "a table is read once per run";
+  game.launch("");
+  CSVReader::Read("CSV/Pet");
+  EXPECT_EQ(resources.reads, 2);
+}
+
+TEST(ProcessStatics, TheServicesAreTheGamesOnlyWhileItRuns) {
+  {
+    FrameTestWorld game;
+    EXPECT_EQ(&engine::store(), &game.store);
+  }
+  EXPECT_THROW(engine::store(), std::logic_error) << "a finished run leaves no store behind";
+}
+
+}  // namespace
