@@ -7,7 +7,6 @@
 #include "Scripts/Global/Progress/AchievementManager.h"
 #include "Scripts/Global/Ads/AdsManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
@@ -15,6 +14,7 @@
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -42,37 +42,36 @@ constexpr int kSendableText = 214;
 // The ad purpose whose payout is a new cycle of orders, on the shared ad cool-down.
 constexpr int kAdsPurpose = 0;
 constexpr const char* kAdsCountdown = "AdsAll";
-constexpr const char* kFreeRemainKey = "saveFreeOrderRemainCount";
 
 std::string localized(const CSVRow& row, const std::string& column) {
   const CSVCell* cell = row.find(column);
   return cell ? cell->asString() : "";
 }
 
-int drawIndex(std::size_t size) { return engine::services().random->range(0, static_cast<int>(size)); }
+int drawIndex(std::size_t size) { return engine::random().range(0, static_cast<int>(size)); }
 
 // The payout owed for deliveries whose box has not opened yet.
 void owe(int coins) {
-  store().setInt(OrderManager::kPayoutCoinKey, store().getInt(OrderManager::kPayoutCoinKey) + coins);
-  store().setInt(OrderManager::kPayoutCountKey, store().getInt(OrderManager::kPayoutCountKey) + 1);
+  store().setInt(savekey::OrderPayoutCoin, store().getInt(savekey::OrderPayoutCoin) + coins);
+  store().setInt(savekey::OrderPayoutCount, store().getInt(savekey::OrderPayoutCount) + 1);
 }
 
 void settle(int coins, int deliveries) {
-  const int left = store().getInt(OrderManager::kPayoutCountKey) - deliveries;
+  const int left = store().getInt(savekey::OrderPayoutCount) - deliveries;
   if (left <= 0) {
-    store().deleteKey(OrderManager::kPayoutCoinKey);
-    store().deleteKey(OrderManager::kPayoutCountKey);
+    store().deleteKey(savekey::OrderPayoutCoin);
+    store().deleteKey(savekey::OrderPayoutCount);
     return;
   }
-  store().setInt(OrderManager::kPayoutCoinKey, store().getInt(OrderManager::kPayoutCoinKey) - coins);
-  store().setInt(OrderManager::kPayoutCountKey, left);
+  store().setInt(savekey::OrderPayoutCoin, store().getInt(savekey::OrderPayoutCoin) - coins);
+  store().setInt(savekey::OrderPayoutCount, left);
 }
 
 }  // namespace
 
 void OrderManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   DataOrderId();
   DataFreeOrderId();
   DataNpc();
@@ -127,7 +126,7 @@ void OrderManager::DataFreeOrderInventory() {
 }
 
 void OrderManager::start() {
-  maxTime = Countdown::MaxTime(kCountdown);
+  maxTime = countdown.MaxTime();
   setActive(panelOrderBoard, false);
   setActive(panelOrderReset, false);
   setActive(panelSendInventory, false);
@@ -143,8 +142,8 @@ void OrderManager::start() {
   strGetReward = systemText(kGetRewardText);
   strGo = systemText(kGoText);
   // The first visit, or a cycle whose start cannot be read: a cycle starts now.
-  if (!Countdown::Elapsed(kCountdown)) ResetAllOrder();
-  if (store().getInt(kPayoutCountKey) > 0) startSequence(PayOwed());
+  if (!countdown.Elapsed()) ResetAllOrder();
+  if (store().getInt(savekey::OrderPayoutCount) > 0) startSequence(PayOwed());
 }
 
 void OrderManager::fixedUpdate() {
@@ -153,24 +152,16 @@ void OrderManager::fixedUpdate() {
 
 void OrderManager::ResetTime() {
   totalSeconds = 0;
-  Countdown::Begin(kCountdown);
+  countdown.Begin();
 }
 
-bool OrderManager::TimeSetting() {
-  const auto elapsed = Countdown::Elapsed(kCountdown);
-  if (!elapsed) return false;
-  totalSeconds = *elapsed;
-  return true;
-}
+bool OrderManager::TimeSetting() { return countdown.ReadElapsed(totalSeconds); }
 
 void OrderManager::Timer() {
-  if (!TimeSetting()) {
+  // A cycle whose start is gone or unreadable is over: the board starts afresh.
+  if (!TimeSetting() || Countdown::ShowRemaining(textTimer, maxTime, totalSeconds, world().deltaTime())) {
     ResetAllOrder();
-    return;
   }
-  const Countdown::Reading reading = Countdown::Read(maxTime, totalSeconds, world().deltaTime());
-  setText(textTimer, reading.text);
-  if (reading.complete) ResetAllOrder();
 }
 
 void OrderManager::BtnOpenOrderBoard() {
@@ -191,9 +182,9 @@ void OrderManager::BtnCloseOrderBoard() {
 }
 
 void OrderManager::ResetAllOrder() {
-  store().deleteKey("saveOrderRemainCount0");
-  store().deleteKey("saveOrderRemainCount1");
-  store().deleteKey(kFreeRemainKey);
+  store().deleteKey(savekey::OrderRemainCount(0));
+  store().deleteKey(savekey::OrderRemainCount(1));
+  store().deleteKey(savekey::FreeOrderRemainCount);
   ResetTime();
   if (auto* slot = OrderList01::instance.get()) slot->ResetOrder();
   if (auto* slot = OrderList02::instance.get()) slot->ResetOrder();
@@ -210,9 +201,10 @@ void OrderManager::SetShowAllOrder() {
   if (auto* slot = OrderList02::instance.get()) slot->ShowOrder();
   ShowFreeOrder();
   orderClear = 0;
-  for (const char* key : {"saveOrderRemainCount0", "saveOrderRemainCount1", kFreeRemainKey}) {
-    if (store().getInt(key) != maxOrderCount) ++orderClear;
+  for (int slot : {0, 1}) {
+    if (store().getInt(savekey::OrderRemainCount(slot)) != maxOrderCount) ++orderClear;
   }
+  if (store().getInt(savekey::FreeOrderRemainCount) != maxOrderCount) ++orderClear;
   setActive(imageOrderDescription, orderClear == 0);
 }
 
@@ -231,8 +223,8 @@ engine::Sequence OrderManager::BoxAnimation(int getReward) {
 
 engine::Sequence OrderManager::PayOwed() {
   // What was owed when the scene started; deliveries made since pay through their own box.
-  const int coins = store().getInt(kPayoutCoinKey);
-  const int deliveries = store().getInt(kPayoutCountKey);
+  const int coins = store().getInt(savekey::OrderPayoutCoin);
+  const int deliveries = store().getInt(savekey::OrderPayoutCount);
   // A frame later, once every window of the scene has set itself up, so the reward shows.
   co_await engine::nextFrame();
   settle(coins, deliveries);
@@ -250,14 +242,14 @@ void OrderManager::Pay(int coins, int deliveries) {
 // --- the free order ------------------------------------------------------------------------
 
 void OrderManager::ShowFreeOrder() {
-  const int done = store().getInt(kFreeRemainKey);
+  const int done = store().getInt(savekey::FreeOrderRemainCount);
   if (done >= maxOrderCount) {
     setActive(freeOrder, false);
     return;
   }
-  setText(textNpcName, store().getString("saveFreeOrderNpcName"));
-  if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString("saveFreeOrderNpcIcon");
-  const int freeOrderId = store().getInt("saveFreeOrderId");
+  setText(textNpcName, store().getString(savekey::FreeOrderNpcName));
+  if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString(savekey::FreeOrderNpcIcon);
+  const int freeOrderId = store().getInt(savekey::FreeOrderId);
   for (const CSVRow& row : CSVReader::Read("CSV/FreeOrder")) {
     if (row["id"].asInt() != freeOrderId) continue;
     setText(textSendInventoryTitle, localized(row, "title_" + strLanguage));
@@ -275,12 +267,12 @@ void OrderManager::ResetFreeOrder() {
   setActive(freeOrder, true);
   if (!strList_Npc.empty()) {
     const auto r = static_cast<std::size_t>(drawIndex(strList_Npc.size()));
-    store().setString("saveFreeOrderNpcName", strList_NpcName.at(r));
-    store().setString("saveFreeOrderNpcIcon", strList_Npc.at(r));
+    store().setString(savekey::FreeOrderNpcName, strList_NpcName.at(r));
+    store().setString(savekey::FreeOrderNpcIcon, strList_Npc.at(r));
   }
   if (!intList_FreeOrderId.empty()) {
     const auto r = static_cast<std::size_t>(drawIndex(intList_FreeOrderId.size()));
-    store().setInt("saveFreeOrderId", intList_FreeOrderId.at(r));
+    store().setInt(savekey::FreeOrderId, intList_FreeOrderId.at(r));
   }
 }
 
@@ -292,7 +284,7 @@ void OrderManager::SetHaveFreeOrderInventoryItem() {
   sendItemCount = 0;
   for (std::size_t i = 0; i < intList_FreeOrderInventoryId.size(); ++i) {
     if (strList_FreeOrderInventoryKind[i] != strFreeOrderKind) continue;
-    if (store().getInt("saveMyInventoryCount" + std::to_string(intList_FreeOrderInventoryId[i])) <= 0) continue;
+    if (store().getInt(savekey::MyInventoryCount(intList_FreeOrderInventoryId[i])) <= 0) continue;
     intList_SendItemId.push_back(intList_FreeOrderInventoryId[i]);
     strList_SendItemImage.push_back(strList_FreeOrderInventoryImage[i]);
     intList_SendItemPrice.push_back(intList_FreeOrderInventoryPrice[i]);
@@ -346,7 +338,7 @@ void OrderManager::DataSendItem() {
     if (i < imageList_SendItem.size() && imageList_SendItem[i]) {
       imageList_SendItem[i]->sprite = "Icon/Inventory/I_" + strList_SendItemImage[i];
     }
-    const int have = store().getInt("saveMyInventoryCount" + std::to_string(intList_SendItemId[i]));
+    const int have = store().getInt(savekey::MyInventoryCount(intList_SendItemId[i]));
     if (i < textList_SendItemCount.size()) setText(textList_SendItemCount[i], NumberFormat::N0(have));
     if (i < textList_SendItemPrice.size()) {
       setText(textList_SendItemPrice[i], NumberFormat::N0(intList_SendItemPrice[i]));
@@ -378,7 +370,7 @@ void OrderManager::Btn_Confirm_SendItem() {
   const int payout = FreeOrderReward(intList_SendItemPrice[i]);
   if (auto* bag = InventoryManager::instance.get()) bag->LoseItem(intList_SendItemId[i], 1);
   ShowBoxAnimation(payout);
-  store().setInt(kFreeRemainKey, store().getInt(kFreeRemainKey) + 1);
+  store().setInt(savekey::FreeOrderRemainCount, store().getInt(savekey::FreeOrderRemainCount) + 1);
   ResetFreeOrder();
   SetShowAllOrder();
   if (auto* achievements = AchievementManager::instance.get()) achievements->AddAchievementCount("Order");
@@ -403,7 +395,7 @@ void OrderManager::Btn_Reset() { OpenOrderReset(kFreeOrderSlot); }
 void OrderManager::Btn_Confirm_OrderReset() {
   if (orderResetNum == kFreeOrderSlot) {
     ResetFreeOrder();
-    store().setInt(kFreeRemainKey, store().getInt(kFreeRemainKey) + 1);
+    store().setInt(savekey::FreeOrderRemainCount, store().getInt(savekey::FreeOrderRemainCount) + 1);
   } else {
     OrderList* slot = nullptr;
     if (orderResetNum == 0) slot = OrderList01::instance.get();

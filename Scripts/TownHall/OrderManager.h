@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/Countdown.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,8 +26,6 @@
 class OrderManager : public engine::Behaviour {
  public:
   static constexpr const char* kCountdown = "Order";
-  static constexpr const char* kPayoutCoinKey = "saveOrderPayoutCoin";
-  static constexpr const char* kPayoutCountKey = "saveOrderPayoutCount";
   static constexpr double kBoxSeconds = 1.5;
   // The slot number of the free order, beside the list slots 0 and 1.
   static constexpr int kFreeOrderSlot = 2;
@@ -151,4 +150,6 @@ class OrderManager : public engine::Behaviour {
   void Pay(int coins, int deliveries);
   engine::Sequence BoxAnimation(int getReward);
   engine::Sequence PayOwed();
+
+  Countdown countdown{kCountdown};
 };

@@ -12,6 +12,7 @@
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -207,7 +208,7 @@ TEST_F(OrderBoardTest, ADeliveryTakesTheGoodsAtOnceAndPaysAfterTheBoxOpens) {
   EXPECT_EQ(game.store.getInt(countKey(kMinnow)), 2);
   EXPECT_EQ(game.store.getInt(countKey(kCarp)), 0);
   EXPECT_TRUE(board().panelBoxAnimation->activeSelf());
-  EXPECT_EQ(game.store.getInt(OrderManager::kPayoutCoinKey), 1500);
+  EXPECT_EQ(game.store.getInt(savekey::OrderPayoutCoin), 1500);
   EXPECT_EQ(coins(), before);
   // The same townsperson asks the slot's second order.
   EXPECT_EQ(game.store.getInt("saveOrderId0"), 2);
@@ -221,8 +222,8 @@ TEST_F(OrderBoardTest, ADeliveryTakesTheGoodsAtOnceAndPaysAfterTheBoxOpens) {
   EXPECT_EQ(coins(), before + 1500);
   EXPECT_EQ(exp(), 7);
   EXPECT_FALSE(board().panelBoxAnimation->activeSelf());
-  EXPECT_FALSE(game.store.hasKey(OrderManager::kPayoutCoinKey));
-  EXPECT_FALSE(game.store.hasKey(OrderManager::kPayoutCountKey));
+  EXPECT_FALSE(game.store.hasKey(savekey::OrderPayoutCoin));
+  EXPECT_FALSE(game.store.hasKey(savekey::OrderPayoutCount));
 }
 
 // A scene change inside the 1.5 s ends the box's sequence: what it owed is paid, once, when the
@@ -242,8 +243,8 @@ TEST_F(OrderBoardTest, APayoutCutShortByASceneChangeIsPaidWhenTheBoardNextOpens)
   game.random.force(0);
   game.random.force(0);
   board().Btn_Confirm_SendItem();
-  EXPECT_EQ(game.store.getInt(OrderManager::kPayoutCoinKey), 3000);
-  EXPECT_EQ(game.store.getInt(OrderManager::kPayoutCountKey), 2);
+  EXPECT_EQ(game.store.getInt(savekey::OrderPayoutCoin), 3000);
+  EXPECT_EQ(game.store.getInt(savekey::OrderPayoutCount), 2);
   game.run(1.0);
 
   game.open("Fishing");
@@ -255,7 +256,7 @@ TEST_F(OrderBoardTest, APayoutCutShortByASceneChangeIsPaidWhenTheBoardNextOpens)
   game.frames(1);
   EXPECT_EQ(coins(), before + 3000);
   EXPECT_EQ(exp(), 14);
-  EXPECT_FALSE(game.store.hasKey(OrderManager::kPayoutCoinKey));
+  EXPECT_FALSE(game.store.hasKey(savekey::OrderPayoutCoin));
   game.run(3.0);
   EXPECT_EQ(coins(), before + 3000);
   EXPECT_EQ(exp(), 14);

@@ -5,11 +5,11 @@
 #include "Scripts/Global/Ads/AdsManager.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/PutIntoBagManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -35,7 +35,7 @@ void TownHallCrops::awake() {
 }
 
 void TownHallCrops::start() {
-  maxTime = Countdown::MaxTime(kCountdown);
+  maxTime = countdown.MaxTime();
   if (textCropsCount) {
     textCropsCount->text = std::to_string(addCropsCount);
     textCropsCount->outlineWidth = 0.5f;
@@ -47,9 +47,9 @@ void TownHallCrops::start() {
   setActive(hamsterScene01, false);
   setActive(hamsterScene02, false);
   GetOpenLevel(kUnlockCode);
-  if (store().getInt(kUnlockKey) == 0) {
+  if (store().getInt(savekey::UnlockCrops02) == 0) {
     LockedCrops();
-  } else if (store().getInt(kOpenedKey) == 0) {
+  } else if (store().getInt(savekey::Crops02) == 0) {
     HideCrops();
     setActive(btn_OpenUsingMagic, true);
   } else {
@@ -82,7 +82,7 @@ void TownHallCrops::HideCrops() {
 void TownHallCrops::SetStart() {
   setActive(btn_OpenUsingMagic, false);
   // Opened and never harvested, or ripened by an ad (which deletes the stamp): ripe.
-  if (!Countdown::Elapsed(kCountdown)) {
+  if (!countdown.Elapsed()) {
     Harvest_Complete();
     return;
   }
@@ -104,19 +104,16 @@ void TownHallCrops::Harvest_Complete() {
 
 void TownHallCrops::ResetTime() {
   totalSeconds = 0;
-  Countdown::Begin(kCountdown);
+  countdown.Begin();
 }
 
-bool TownHallCrops::TimeSetting() { return CropStages::ReadElapsed(kCountdown, totalSeconds); }
+bool TownHallCrops::TimeSetting() { return countdown.ReadElapsed(totalSeconds); }
 
 void TownHallCrops::Timer() {
-  if (!TimeSetting()) {
+  // A stamp gone (the ad deletes it) or unreadable: the crop is ripe.
+  if (!TimeSetting() || Countdown::ShowRemaining(textTimer, maxTime, totalSeconds, world().deltaTime())) {
     Harvest_Complete();
-    return;
   }
-  const Countdown::Reading reading = Countdown::Read(maxTime, totalSeconds, world().deltaTime());
-  if (textTimer) textTimer->text = reading.text;
-  if (reading.complete) Harvest_Complete();
 }
 
 void TownHallCrops::GetCrops() {
@@ -153,7 +150,7 @@ void TownHallCrops::OpenUsingMagic() {
   setActive(hamsterScene01, true);
   UITouch::boolUIOn = true;
   // Saved before the show: a game closed in the middle finds the field open and ripe.
-  store().setInt(kOpenedKey, 1);
+  store().setInt(savekey::Crops02, 1);
   startSequence(WaitUnlockMap());
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "Scripts/Global/Frame/Countdown.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,8 +18,6 @@
 class TownHallCrops : public engine::Behaviour {
  public:
   static constexpr const char* kCountdown = "Crops02";
-  static constexpr const char* kOpenedKey = "saveCrops02";
-  static constexpr const char* kUnlockKey = "saveUnlockCrops02";
   static constexpr const char* kUnlockCode = "UnlockCrops02";
   static constexpr int kCropsId = 100501;
   static constexpr double kCropsCountSeconds = 1.0;
@@ -74,4 +73,6 @@ class TownHallCrops : public engine::Behaviour {
   void Timer();
   engine::Sequence FalseImageCropsCount();
   engine::Sequence WaitUnlockMap();
+
+  Countdown countdown{kCountdown};
 };

@@ -1,6 +1,5 @@
 #include "Scripts/WitchFarm/CropStages.h"
 
-#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 
 void CropStages::Show(const std::vector<engine::Ref<engine::GameObject>>& crops, int cropsLv) {
@@ -23,11 +22,4 @@ void CropStages::ShowRipe(const engine::Ref<engine::GameObject>& imageTimer,
   setActive(imageTimer, false);
   setActive(btnGetCrops, true);
   Show(crops, kRipe);
-}
-
-bool CropStages::ReadElapsed(std::string_view countdown, int& totalSeconds) {
-  const auto elapsed = Countdown::Elapsed(countdown);
-  if (!elapsed) return false;
-  totalSeconds = *elapsed;
-  return true;
 }

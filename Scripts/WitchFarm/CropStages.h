@@ -3,7 +3,6 @@
 // Both crop fields, the witch's own and the town hall's, picture their state with three stage
 // objects of which exactly one shows: the bare (or locked) field, the growing crop, the ripe crop.
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,9 +22,5 @@ void ShowGrowing(const engine::Ref<engine::GameObject>& imageTimer, const engine
                  const std::vector<engine::Ref<engine::GameObject>>& crops);
 void ShowRipe(const engine::Ref<engine::GameObject>& imageTimer, const engine::Ref<engine::GameObject>& btnGetCrops,
               const std::vector<engine::Ref<engine::GameObject>>& crops);
-
-// The field's elapsed seconds into `totalSeconds`; false when the field has no readable stamp
-// (the crop is then ripe).
-bool ReadElapsed(std::string_view countdown, int& totalSeconds);
 
 }  // namespace CropStages

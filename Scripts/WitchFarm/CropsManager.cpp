@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Presentation/TutorialManager.h"
@@ -25,13 +25,13 @@ void CropsManager::awake() {
 }
 
 void CropsManager::start() {
-  maxTime = Countdown::MaxTime(kCountdown);
+  maxTime = countdown.MaxTime();
   setActive(panelGetGrops, false);
   setActive(btnConfirm_Ads, false);
   setActive(witch_Magic_Crops, false);
   setActive(hamsterScene01, false);
   setActive(hamsterScene02, false);
-  if (store().getInt(kOpenedKey) == 0) {
+  if (store().getInt(savekey::Crops01) == 0) {
     LockCrops();
   } else {
     SetStart();
@@ -55,7 +55,7 @@ void CropsManager::SetStart() {
   setActive(btn_CropsLocked, false);
   setActive(effectCrops, false);
   // A field opened but never harvested has no growth under way: it is ripe.
-  if (!Countdown::Elapsed(kCountdown)) {
+  if (!countdown.Elapsed()) {
     Harvest_Complete();
     return;
   }
@@ -77,19 +77,16 @@ void CropsManager::Harvest_Complete() {
 
 void CropsManager::ResetTime() {
   totalSeconds = 0;
-  Countdown::Begin(kCountdown);
+  countdown.Begin();
 }
 
-bool CropsManager::TimeSetting() { return CropStages::ReadElapsed(kCountdown, totalSeconds); }
+bool CropsManager::TimeSetting() { return countdown.ReadElapsed(totalSeconds); }
 
 void CropsManager::Timer() {
-  if (!TimeSetting()) {
+  // A stamp gone or unreadable is a growth that never began: the crop is ripe.
+  if (!TimeSetting() || Countdown::ShowRemaining(textTimer, maxTime, totalSeconds, world().deltaTime())) {
     Harvest_Complete();
-    return;
   }
-  const Countdown::Reading reading = Countdown::Read(maxTime, totalSeconds, world().deltaTime());
-  setText(textTimer, reading.text);
-  if (reading.complete) Harvest_Complete();
 }
 
 int CropsManager::BonusCoin(int level, int perCoin, int maxCoin) {
@@ -134,7 +131,7 @@ void CropsManager::OpenUsingMagic() {
   if (auto* farm = WitchFarmManager::instance.get()) farm->Menu_Hide();
   // Saved before the show: a game closed in the middle finds the field open and, with no
   // growth under way, ripe.
-  store().setInt(kOpenedKey, 1);
+  store().setInt(savekey::Crops01, 1);
   startSequence(WaitUnlockMap());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/Countdown.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,6 @@
 class CropsManager : public engine::Behaviour {
  public:
   static constexpr const char* kCountdown = "Crops01";
-  static constexpr const char* kOpenedKey = "saveCrops01";
   static constexpr int kCoinWordText = 301;
   static constexpr int kConfirmText = 201;
   static constexpr int kDoubleConfirmText = 207;
@@ -87,4 +87,6 @@ class CropsManager : public engine::Behaviour {
   bool TimeSetting();
   void Timer();
   engine::Sequence WaitUnlockMap();
+
+  Countdown countdown{kCountdown};
 };

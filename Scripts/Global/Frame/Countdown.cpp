@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
@@ -21,22 +23,29 @@ std::int32_t wholeSeconds(float remaining) {
 
 }  // namespace
 
-std::string Countdown::MaxTimeKey(std::string_view name) { return "save" + std::string(name) + "MaxTime"; }
+Countdown::Countdown(std::string_view name)
+    : maxTimeKey_(savekey::MaxTime(name)), resetTimeKey_(savekey::ResetTime(name)) {}
 
-std::string Countdown::ResetTimeKey(std::string_view name) { return "save" + std::string(name) + "ResetTime"; }
+std::int32_t Countdown::MaxTime() const { return store().getInt(maxTimeKey_); }
 
-std::int32_t Countdown::MaxTime(std::string_view name) { return engine::services().store->getInt(MaxTimeKey(name)); }
+void Countdown::Begin() const { store().setString(resetTimeKey_, engine::clock().stamp()); }
 
-void Countdown::Begin(std::string_view name) {
-  engine::services().store->setString(ResetTimeKey(name), engine::services().clock->stamp());
+std::optional<std::int32_t> Countdown::Elapsed() const {
+  const engine::Store& saved = store();
+  if (!saved.hasKey(resetTimeKey_)) return std::nullopt;
+  return engine::clock().secondsSince(saved.getString(resetTimeKey_));
 }
 
-std::optional<std::int32_t> Countdown::Elapsed(std::string_view name) {
-  const engine::Store& store = *engine::services().store;
-  const std::string key = ResetTimeKey(name);
-  if (!store.hasKey(key)) return std::nullopt;
-  return engine::services().clock->secondsSince(store.getString(key));
+bool Countdown::ReadElapsed(int& totalSeconds) const {
+  const auto elapsed = Elapsed();
+  if (!elapsed) return false;
+  totalSeconds = *elapsed;
+  return true;
 }
+
+std::int32_t Countdown::MaxTime(std::string_view name) { return Countdown(name).MaxTime(); }
+
+std::optional<std::int32_t> Countdown::Elapsed(std::string_view name) { return Countdown(name).Elapsed(); }
 
 Countdown::Reading Countdown::Read(std::int32_t maxTime, std::int32_t totalSeconds, float deltaTime,
                                    std::string_view prefix, std::string_view suffix) {
@@ -63,6 +72,13 @@ std::string Countdown::RemainingText(float remaining, std::string_view prefix, s
     text = std::to_string(hours) + "H " + std::to_string(minutes) + "M";
   }
   return std::string(prefix) + text + std::string(suffix);
+}
+
+bool Countdown::ShowRemaining(const engine::Ref<engine::Text>& textTimer, std::int32_t maxTime,
+                              std::int32_t totalSeconds, float deltaTime) {
+  const Reading reading = Read(maxTime, totalSeconds, deltaTime);
+  setText(textTimer, reading.text);
+  return reading.complete;
 }
 
 bool Countdown::Reached(std::int32_t maxTime, std::int32_t totalSeconds) {

@@ -9,8 +9,11 @@
 // while it runs.
 //
 // The owners keep their own `maxTime`, `totalSeconds` and `timerActive` and their own
-// `ResetTime`, `TimeSetting` and `Timer`; this is the arithmetic they all share, so that the
-// board, the fields and the ads agree to the second on when a wait is over.
+// `ResetTime`, `TimeSetting` and `Timer`; this is what those operations share, so that the
+// board, the fields and the ads agree to the second on when a wait is over. An owner holds one
+// Countdown for its name: the two keys are spelled once, when the owner is made, not at each of
+// the fifty fixed steps a second. The stamp itself is read afresh at every step, so a stamp the
+// ad skip deletes or the admin panel rewrites counts at the owner's next step.
 //
 // A stamp that is not a stamp (the store was edited, or an older save wrote another form) reads
 // as no stamp at all: each owner then does what it does for a cycle that never began (a field is
@@ -21,17 +24,30 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Widgets.h"
+
 class Countdown {
  public:
-  static std::string MaxTimeKey(std::string_view name);
-  static std::string ResetTimeKey(std::string_view name);
+  explicit Countdown(std::string_view name);
+
+  const std::string& maxTimeKey() const { return maxTimeKey_; }
+  const std::string& resetTimeKey() const { return resetTimeKey_; }
 
   // The countdown's length; 0 when the title has not copied it yet, which completes at once.
-  static std::int32_t MaxTime(std::string_view name);
+  std::int32_t MaxTime() const;
   // A new cycle begins now: the stamp of this moment, whole seconds, replaces the old one.
-  static void Begin(std::string_view name);
+  void Begin() const;
   // Whole seconds since the cycle began, or nothing when no readable stamp is saved. Negative
   // while the device clock stands before the stamp (it was set back); held within 32 bits.
+  std::optional<std::int32_t> Elapsed() const;
+  // What every owner's `TimeSetting` does: the elapsed seconds into `totalSeconds`, or false
+  // (and `totalSeconds` as it was) when no readable stamp is saved.
+  bool ReadElapsed(int& totalSeconds) const;
+
+  // For the readers that look once when their scene starts (the town map's marks, the order
+  // board's icon) rather than every step.
+  static std::int32_t MaxTime(std::string_view name);
   static std::optional<std::int32_t> Elapsed(std::string_view name);
 
   // One reading of a countdown that shows its remaining time.
@@ -49,9 +65,17 @@ class Countdown {
   static Reading Read(std::int32_t maxTime, std::int32_t totalSeconds, float deltaTime, std::string_view prefix = {},
                       std::string_view suffix = {});
   static std::string RemainingText(float remaining, std::string_view prefix = {}, std::string_view suffix = {});
+  // What a displayed countdown's `Timer` does once `TimeSetting` has read the stamp: the
+  // remaining time into `textTimer`, and true when the owner's completion is due.
+  static bool ShowRemaining(const engine::Ref<engine::Text>& textTimer, std::int32_t maxTime, std::int32_t totalSeconds,
+                            float deltaTime);
 
   // For waits that show no time. Some are over once the whole length has passed...
   static bool Reached(std::int32_t maxTime, std::int32_t totalSeconds);
   // ...and some only once it has been passed by a second or more (a pet of 600 s is ready at 601).
   static bool Passed(std::int32_t maxTime, std::int32_t totalSeconds);
+
+ private:
+  std::string maxTimeKey_;
+  std::string resetTimeKey_;
 };

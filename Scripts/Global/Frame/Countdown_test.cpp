@@ -98,18 +98,46 @@ class CountdownStamp : public ::testing::Test {
 };
 
 TEST_F(CountdownStamp, ACycleBegunNowIsCountedInWholeSecondsFromTheStamp) {
+  const Countdown crops("Crops01");
   game.clock.advance(engine::ticksFromSeconds(0.5));  // 12:00:00.5: the stamp drops the half
-  Countdown::Begin("Crops01");
+  crops.Begin();
   EXPECT_EQ(game.store.getString("saveCrops01ResetTime"), "2024-01-01 12:00:00");
   game.clock.advance(engine::ticksFromSeconds(0.4));
-  EXPECT_EQ(Countdown::Elapsed("Crops01"), 0);
+  EXPECT_EQ(crops.Elapsed(), 0);
   game.clock.advance(engine::ticksFromSeconds(0.2));
-  EXPECT_EQ(Countdown::Elapsed("Crops01"), 1);
+  EXPECT_EQ(crops.Elapsed(), 1);
   game.clock.jump(7200);
-  EXPECT_EQ(Countdown::Elapsed("Crops01"), 7201);
+  EXPECT_EQ(crops.Elapsed(), 7201);
   // 3598.9 s before the stamp: truncated toward zero, and not clamped.
   game.clock.jump(-3 * 3600);
-  EXPECT_EQ(Countdown::Elapsed("Crops01"), -3598);
+  EXPECT_EQ(crops.Elapsed(), -3598);
+}
+
+// An owner builds its keys once; the store is still read at every step, so the ad skip's
+// deletion and the admin panel's old stamp count at once, and twin fields keep apart.
+TEST_F(CountdownStamp, AnOwnersCountdownKeepsItsOwnKeysAndReadsTheStoreEachTime) {
+  const Countdown witchField("Crops01");
+  const Countdown townHallField("Crops02");
+  const Countdown pet("FarmPet3");
+  EXPECT_EQ(witchField.maxTimeKey(), "saveCrops01MaxTime");
+  EXPECT_EQ(townHallField.resetTimeKey(), "saveCrops02ResetTime");
+  EXPECT_EQ(pet.maxTimeKey(), "saveFarmPet3MaxTime");
+  EXPECT_EQ(pet.resetTimeKey(), "saveFarmPet3ResetTime");
+
+  townHallField.Begin();
+  EXPECT_EQ(townHallField.Elapsed(), 0);
+  EXPECT_EQ(witchField.Elapsed(), std::nullopt) << "one field's harvest leaves the other's growth alone";
+  game.store.setInt("saveCrops02MaxTime", 3600);
+  EXPECT_EQ(townHallField.MaxTime(), 3600);
+  EXPECT_EQ(witchField.MaxTime(), 0);
+
+  int totalSeconds = 42;
+  game.store.setString("saveCrops02ResetTime", "2024-01-01 09:00:00");
+  EXPECT_TRUE(townHallField.ReadElapsed(totalSeconds));
+  EXPECT_EQ(totalSeconds, 3 * 3600);
+  game.store.deleteKey("saveCrops02ResetTime");
+  EXPECT_FALSE(townHallField.ReadElapsed(totalSeconds));
+  EXPECT_EQ(totalSeconds, 3 * 3600) << "no stamp leaves the last reading as it was";
 }
 
 TEST_F(CountdownStamp, AStampTooOldForThirtyTwoBitsSaturates) {
@@ -135,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Stamps, CountdownUnreadableStamp,
                          ::testing::Values("", "yesterday", "2024-02-30 10:00:00", "2024-01-05 10:00",
                                            "1/5/2024 10:00:00 AM", "2024/01/05 10:00:00", " 2024-01-05 10:00:00"));
 
-TEST_F(CountdownStamp, AMissingStampReadsAsNoStamp) { EXPECT_EQ(Countdown::Elapsed("Owl"), std::nullopt); }
+TEST_F(CountdownStamp, AMissingStampReadsAsNoStamp) { EXPECT_EQ(Countdown("Owl").Elapsed(), std::nullopt); }
 
 }  // namespace

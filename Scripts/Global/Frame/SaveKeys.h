@@ -16,4 +16,23 @@ inline constexpr std::string_view Language = "saveLanguage";
 // --- Progress: money, level, inventory -----------------------------------------------------
 inline std::string MyInventoryCount(int itemId) { return "saveMyInventoryCount" + std::to_string(itemId); }
 
+// --- Countdowns, crops and orders ----------------------------------------------------------
+// A countdown named N keeps its length and the start of its current cycle under these two.
+inline std::string MaxTime(std::string_view name) { return "save" + std::string(name) + "MaxTime"; }
+inline std::string ResetTime(std::string_view name) { return "save" + std::string(name) + "ResetTime"; }
+// 1 once a crop field has been woken by its magic.
+inline constexpr std::string_view Crops01 = "saveCrops01";
+inline constexpr std::string_view Crops02 = "saveCrops02";
+// Set by the level-up that unlocks the town hall's field.
+inline constexpr std::string_view UnlockCrops02 = "saveUnlockCrops02";
+// Orders done or skipped this cycle, by list slot (0 or 1), and by the free order.
+inline std::string OrderRemainCount(int slot) { return "saveOrderRemainCount" + std::to_string(slot); }
+inline constexpr std::string_view FreeOrderRemainCount = "saveFreeOrderRemainCount";
+inline constexpr std::string_view FreeOrderId = "saveFreeOrderId";
+inline constexpr std::string_view FreeOrderNpcName = "saveFreeOrderNpcName";
+inline constexpr std::string_view FreeOrderNpcIcon = "saveFreeOrderNpcIcon";
+// Coins and deliveries owed for boxes that had not opened when their scene ended.
+inline constexpr std::string_view OrderPayoutCoin = "saveOrderPayoutCoin";
+inline constexpr std::string_view OrderPayoutCount = "saveOrderPayoutCount";
+
 }  // namespace savekey
