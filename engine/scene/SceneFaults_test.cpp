@@ -50,6 +50,8 @@ std::string sceneText(const Fault& fault) {
   return std::string(R"({"objects": [{"name": "Canvas", "children": [)") + fault.scene + "]}]}";
 }
 
+// Rows write only the fields their fault needs: fields left out are reported once the rest of
+// the file is sound, so every other row still reads its own fault.
 const Fault kFaults[] = {
     {"MalformedJson", "{\"objects\": [\n  {\"name\": \"Canvas\",}\n]}",
      "Scenes/Fault.json: malformed JSON: parse error at line 2, column 21", true},
