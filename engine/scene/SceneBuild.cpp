@@ -238,9 +238,9 @@ void SceneBuild::addBehaviours(GameObject& object, const Json& list, const Site&
   }
 }
 
-// A field the file leaves out would silently keep the class's default: the manager then skips a
-// timer text nobody bound, and the player sees a frozen label with no error anywhere. So every
-// field is written, null or [] where the design means none.
+// A field the file leaves out would quietly keep the class's default: a text nobody bound is
+// skipped, and the player finds a timer that never shows with no error anywhere. So every field
+// is written, null or [] where the design means none.
 void SceneBuild::noteMissingFields(const ClassInfo& info, const Json* fields, const Site& site) {
   for (const FieldInfo& field : info.fields) {
     if (fields && member(*fields, field.name)) continue;

@@ -494,8 +494,7 @@ TEST_F(SceneCheckTest, EveryFieldASceneLeavesOutIsAFindingWithItsObject) {
     { "name": "Top", "behaviours": [{"class": "ContentCheckTestShelf"}] },
     { "include": "Prefabs/Shelf", "name": "Side" } ] } ] })");
   const std::vector<Finding> expected = {
-      {"Scenes/SelectLanguage.json",
-       "Canvas/Top: missing field 'slots' of ContentCheckTestShelf (write [] for none)"},
+      {"Scenes/SelectLanguage.json", "Canvas/Top: missing field 'slots' of ContentCheckTestShelf (write [] for none)"},
       {"Scenes/SelectLanguage.json",
        "Canvas/Top: missing field 'single' of ContentCheckTestShelf (write null for none)"},
       {"Scenes/SelectLanguage.json",
