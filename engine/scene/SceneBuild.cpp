@@ -206,8 +206,10 @@ void SceneBuild::addBehaviours(GameObject& object, const Json& list, const Site&
     behaviours_.push_back(&behaviour);
 
     const Json* fields = member(entry, "fields");
+    if (fields) expectObject(*fields, site.key("fields"));
+    noteMissingFields(*info, fields, objectSite);
     if (!fields) continue;
-    for (auto it = expectObject(*fields, site.key("fields")).begin(); it != fields->end(); ++it) {
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
       const FieldInfo* field = info->field(it.key());
       if (!field) {
         std::vector<std::string_view> known;
@@ -233,6 +235,30 @@ void SceneBuild::addBehaviours(GameObject& object, const Json& list, const Site&
         objectSite.fail("field " + inQuotes(field->name) + " of " + name + " expects " + field->targetType());
       }
     }
+  }
+}
+
+// A field the file leaves out would quietly keep the class's default: a text nobody bound is
+// skipped, and the player finds a timer that never shows with no error anywhere. So every field
+// is written, null or [] where the design means none.
+void SceneBuild::noteMissingFields(const ClassInfo& info, const Json* fields, const Site& site) {
+  for (const FieldInfo& field : info.fields) {
+    if (fields && member(*fields, field.name)) continue;
+    const std::string what = "missing field " + inQuotes(field.name) + " of " + info.name;
+    std::string fault;
+    switch (field.kind) {
+      case FieldKind::Object:
+        fault = site.message(what + " (write null for none)");
+        break;
+      case FieldKind::ObjectList:
+        fault = site.message(what + " (write [] for none)");
+        break;
+      case FieldKind::Value:
+        fault = site.message(what + " (expects " + field.targetType() + ")");
+        break;
+    }
+    // Repeated copies of one entry would each say the same.
+    if (std::find(missing_.begin(), missing_.end(), fault) == missing_.end()) missing_.push_back(std::move(fault));
   }
 }
 
@@ -297,6 +323,9 @@ void SceneBuild::link() {
       site.key("keep").fail("a kept object must start active (it moves out of the scene when it wakes)");
     object->addComponent<KeepAcrossLoads>();
   }
+  // Last, so that each other fault is reported on its own, with the file's missing fields all
+  // listed once the rest of it is sound.
+  if (!missing_.empty()) throw SceneError(std::move(missing_));
 }
 
 GameObject& SceneBuild::findOne(const std::string& path, const PendingField& pending, const Site& site,

@@ -58,6 +58,7 @@ class SceneBuild {
                            const std::string* rename);
   void applyProperties(GameObject& object, const Json& entry, const Site& site, const Context& context);
   void addBehaviours(GameObject& object, const Json& list, const Site& site, const Context& context);
+  void noteMissingFields(const ClassInfo& info, const Json* fields, const Site& site);
   int repeatCount(const Json& repeat, const Site& site);
   std::string declaredName(const Json& entry, int depth);
 
@@ -76,6 +77,8 @@ class SceneBuild {
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
   std::vector<PendingField> fields_;
+  // Every designer field the files leave unwritten, as whole messages; link() reports them.
+  std::vector<std::string> missing_;
   SceneLinks links_;
   EmptyRepeats emptyRepeats_;
   // Objects an entry marks "keep", and the file that marked them last (an include may undo it).

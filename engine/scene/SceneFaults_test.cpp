@@ -50,6 +50,8 @@ std::string sceneText(const Fault& fault) {
   return std::string(R"({"objects": [{"name": "Canvas", "children": [)") + fault.scene + "]}]}";
 }
 
+// Rows write only the fields their fault needs: fields left out are reported once the rest of
+// the file is sound, so every other row still reads its own fault.
 const Fault kFaults[] = {
     {"MalformedJson", "{\"objects\": [\n  {\"name\": \"Canvas\",}\n]}",
      "Scenes/Fault.json: malformed JSON: parse error at line 2, column 21", true},
@@ -137,6 +139,21 @@ const Fault kFaults[] = {
      "Canvas/Row: a repeated entry writes no tag: each copy's tag is its index"},
     {"KeptChild", R"({"name": "Sound", "keep": true})",
      "Scenes/Fault.json: Canvas/Sound: keep: only a root object can be kept across loads"},
+    {"MissingObjectField",
+     R"({"name": "Panel", "behaviours": [{"class": "FaultManager",
+         "fields": {"title": null, "rows": [], "count": 0, "label": ""}}]})",
+     "Scenes/Fault.json: Canvas/Panel: missing field 'panel' of FaultManager (write null for none)"},
+    {"MissingList",
+     R"({"name": "Panel", "behaviours": [{"class": "FaultManager",
+         "fields": {"panel": null, "title": null, "count": 0, "label": ""}}]})",
+     "Scenes/Fault.json: Canvas/Panel: missing field 'rows' of FaultManager (write [] for none)"},
+    {"MissingValue",
+     R"({"name": "Panel", "behaviours": [{"class": "FaultManager",
+         "fields": {"panel": null, "title": null, "rows": [], "label": ""}}]})",
+     "Scenes/Fault.json: Canvas/Panel: missing field 'count' of FaultManager (expects int)"},
+    {"MissingFieldInsideAPrefab", R"({"include": "Prefabs/Half", "name": "Money"})",
+     "Prefabs/Half.json: Canvas/Money: missing field 'label' of FaultManager (expects string) "
+     "(included from Scenes/Fault.json)"},
     {"KeptRootStartingHidden", R"({"objects": [{"name": "Sound", "keep": true, "active": false}]})",
      "Scenes/Fault.json: Sound: keep: a kept object must start active", true},
 };
@@ -149,6 +166,8 @@ class SceneFaultTest : public ::testing::TestWithParam<Fault> {
     resources.add("Prefabs/Twins.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
     resources.add("Prefabs/Bad.json", R"({"objects": [{"name": "Bad", "children": [
                                           {"name": "Amount", "behaviours": [{"class": "Nobody"}]}]}]})");
+    resources.add("Prefabs/Half.json", R"({"objects": [{"name": "Half", "behaviours": [{"class": "FaultManager",
+                                           "fields": {"panel": null, "title": null, "rows": [], "count": 0}}]}]})");
     world.setSceneSource(&loader);
   }
 
@@ -172,6 +191,51 @@ TEST_P(SceneFaultTest, NamesTheFileTheObjectAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(SceneFiles, SceneFaultTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// A designer who leaves fields out reads all of them from one load, each where it is.
+TEST(SceneFileTest, EveryMissingFieldIsListedOnceALine) {
+  MemoryResources resources;
+  resources.add("Scenes/Fault.json", R"({"objects": [{"name": "Canvas", "children": [
+    {"name": "Panel", "behaviours": [{"class": "FaultManager", "fields": {"title": null, "rows": []}}]},
+    {"name": "Row", "repeat": {"count": 3}, "behaviours": [{"class": "FaultManager",
+      "fields": {"panel": null, "title": null, "rows": [], "count": 0}}]}]}]})");
+  SceneLoader loader(resources);
+  World world;
+  world.setSceneSource(&loader);
+  try {
+    world.loadSceneNow("Fault");
+    FAIL() << "loaded a scene with fields left out";
+  } catch (const SceneError& e) {
+    const std::vector<std::string> expected = {
+        "Scenes/Fault.json: Canvas/Panel: missing field 'panel' of FaultManager (write null for none)",
+        "Scenes/Fault.json: Canvas/Panel: missing field 'count' of FaultManager (expects int)",
+        "Scenes/Fault.json: Canvas/Panel: missing field 'label' of FaultManager (expects string)",
+        "Scenes/Fault.json: Canvas/Row: missing field 'label' of FaultManager (expects string)",
+    };
+    EXPECT_EQ(e.faults(), expected);
+    EXPECT_EQ(std::string(e.what()), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n" + expected[3]);
+  }
+  EXPECT_EQ(world.findPath("Canvas"), nullptr);
+}
+
+// What a prefab writes counts for every scene that includes it, and null and [] say "none".
+TEST(SceneFileTest, FieldsWrittenInAPrefabOrAsNoneLoad) {
+  MemoryResources resources;
+  resources.add("Prefabs/Whole.json", R"({"objects": [{"name": "Whole", "behaviours": [{"class": "FaultManager",
+    "fields": {"panel": null, "title": null, "rows": [], "count": 2, "label": "gold"}}]}]})");
+  resources.add("Scenes/Fault.json", R"({"objects": [{"name": "Canvas", "children": [
+    {"include": "Prefabs/Whole", "name": "Money"}]}]})");
+  SceneLoader loader(resources);
+  World world;
+  world.setSceneSource(&loader);
+  world.loadSceneNow("Fault");
+  GameObject* money = world.findPath("Canvas/Money");
+  ASSERT_NE(money, nullptr);
+  const FaultManager* manager = money->getComponent<FaultManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->count, 2);
+  EXPECT_EQ(manager->label, "gold");
+}
 
 TEST(SceneFileTest, AMissingSceneFileIsNamed) {
   MemoryResources resources;

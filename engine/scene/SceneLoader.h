@@ -39,6 +39,8 @@
 //   value         a JSON number, bool or text of the field's type; ints take whole numbers only
 //   object        a path, or null for none; the object must carry what the field holds
 //   list          a list of paths, or {"all": path} for every object the path names, in order
+// Every field the class registers is written by the file whose entry places the behaviour (a
+// prefab's behaviour by the prefab): none is left to a default.
 // Paths are read in the file that writes them (ScenePaths.h): from the scene's roots, or inside a
 // prefab from the prefab's root under its own name. A path naming several objects is ambiguous,
 // except that a copy holding the object asking wins over its sibling copies, so a repeated
@@ -51,7 +53,8 @@
 //
 // Everything is checked before any behaviour wakes: the first fault throws SceneError naming the
 // file and the object path (JSON syntax errors name the line and column), and the objects built
-// so far are destroyed. Repeats that make no copies are not built and so not checked.
+// so far are destroyed. Unwritten fields come last, every one of the load in one SceneError, a
+// line each. Repeats that make no copies are not built and so not checked.
 
 #include <functional>
 #include <map>

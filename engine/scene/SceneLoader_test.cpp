@@ -95,7 +95,7 @@ constexpr const char* kShopScene = R"json({ "objects": [
             "image": {"sprite": "UI/row"},
             "button": {"onClick": ["SceneTestRow.Btn_Pick", "SceneTestManager.Btn_Start"]},
             "behaviours": [{"class": "SceneTestRow",
-                            "fields": {"icon": "Canvas/List/Viewport/Content/Row/Icon"}}],
+                            "fields": {"icon": "Canvas/List/Viewport/Content/Row/Icon", "amount": null}}],
             "children": [{ "name": "Icon", "image": {"sprite": "Icon/gem"} }] } ] }] }] } ] },
   { "name": "Cat", "position": [1.5, -2], "scale": [2, 2],
     "sprite": {"sprite": "Cat/cat01", "color": "#FFFFFF", "flipX": true},
@@ -115,7 +115,8 @@ constexpr const char* kMoneyPrefab = R"json({ "objects": [
 // A window holding a renamed money counter: paths inside read the names this file gives.
 constexpr const char* kWindowPrefab = R"json({ "objects": [
   { "name": "Window",
-    "behaviours": [{"class": "SceneTestManager", "fields": {"textTitle": "Window/Coins/Amount"}}],
+    "behaviours": [{"class": "SceneTestManager", "fields": {"textTitle": "Window/Coins/Amount",
+      "panelTitle": null, "rows": [], "icons": [], "count": 0, "speed": 0, "flag": false, "label": ""}}],
     "children": [{ "include": "Prefabs/Money", "name": "Coins" }] } ]})json";
 
 class SceneLoaderTest : public ::testing::Test {
@@ -261,7 +262,8 @@ TEST_F(SceneLoaderTest, ButtonsRunTheirHandlersOnTheBehaviourChosenAtLoad) {
 TEST_F(SceneLoaderTest, IncludesPlaceAPrefabWithTheOverridesWrittenBesideIt) {
   resources.add("Scenes/Hud.json", R"json({ "objects": [
     { "name": "Canvas",
-      "behaviours": [{"class": "SceneTestManager", "fields": {"textTitle": "Canvas/Gems/Amount"}}],
+      "behaviours": [{"class": "SceneTestManager", "fields": {"textTitle": "Canvas/Gems/Amount",
+        "panelTitle": null, "rows": [], "icons": [], "count": 0, "speed": 0, "flag": false, "label": ""}}],
       "children": [
         { "include": "Prefabs/Money" },
         { "include": "Prefabs/Money", "name": "Gems", "active": false, "tag": "gem", "rect": {"pos": [-10, -80]} },
@@ -306,7 +308,9 @@ TEST_F(SceneLoaderTest, TableRowsCountTheCopiesThroughTheGamesCounter) {
   resources.add("Scenes/Room.json", R"json({ "objects": [
     { "name": "Canvas",
       "behaviours": [{"class": "SceneTestManager",
-                      "fields": {"rows": {"all": "Canvas/Beds/Bed"}, "icons": {"all": "Canvas/Empty/Slot/Icon"}}}],
+                      "fields": {"rows": {"all": "Canvas/Beds/Bed"}, "icons": {"all": "Canvas/Empty/Slot/Icon"},
+                                 "panelTitle": null, "textTitle": null, "count": 0, "speed": 0, "flag": false,
+                                 "label": ""}}],
       "children": [
         { "name": "Beds", "children": [
           { "name": "Bed", "repeat": {"table": "Furniture", "where": {"type": "Bed", "level": 2}} } ] },
@@ -353,7 +357,8 @@ TEST_F(SceneLoaderTest, InstantiatedPrefabWakesAtOnceUnderItsParent) {
 
 TEST_F(SceneLoaderTest, AKeptRootOutlivesTheNextSceneLoad) {
   resources.add("Scenes/Boot.json", R"json({ "objects": [
-    { "name": "Sound", "keep": true, "behaviours": [{"class": "SceneTestRow"}] },
+    { "name": "Sound", "keep": true,
+      "behaviours": [{"class": "SceneTestRow", "fields": {"icon": null, "amount": null}}] },
     { "name": "Logo" } ]})json");
   world.loadSceneNow("Boot");
   world.loadSceneNow("Shop");

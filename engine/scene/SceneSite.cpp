@@ -25,14 +25,29 @@ std::string Site::describe() const {
   return text;
 }
 
-void Site::fail(std::string_view detail) const {
-  std::string message = describe() + ": " + std::string(detail);
-  for (const FileFrame* f = file_->includedFrom; f; f = f->includedFrom) {
-    message += (f == file_->includedFrom ? " (included from " : ", from ") + f->file;
-  }
-  if (file_->includedFrom) message += ")";
-  throw SceneError(message);
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
+
+}  // namespace
+
+SceneError::SceneError(std::vector<std::string> faults)
+    : std::runtime_error(joinLines(faults)), faults_(std::move(faults)) {}
+
+std::string Site::message(std::string_view detail) const {
+  std::string text = describe() + ": " + std::string(detail);
+  for (const FileFrame* f = file_->includedFrom; f; f = f->includedFrom) {
+    text += (f == file_->includedFrom ? " (included from " : ", from ") + f->file;
+  }
+  if (file_->includedFrom) text += ")";
+  return text;
+}
+
+void Site::fail(std::string_view detail) const { throw SceneError(message(detail)); }
 
 namespace {
 

@@ -16,9 +16,18 @@ namespace engine {
 class GameObject;
 
 // A scene file that cannot be loaded as written; the message names the file and the object.
+// Fields a scene leaves unwritten come all at once, one fault a line, so that a designer fixes
+// the whole file in one go rather than one field per load.
 class SceneError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SceneError(const std::string& message) : std::runtime_error(message), faults_{message} {}
+  explicit SceneError(std::vector<std::string> faults);
+
+  // Each fault on its own, every one in the "file: object: detail" form.
+  const std::vector<std::string>& faults() const { return faults_; }
+
+ private:
+  std::vector<std::string> faults_;
 };
 
 // One file being read, and the file whose include brought it in.
@@ -46,6 +55,8 @@ class Site {
 
   const FileFrame& file() const { return *file_; }
   std::string describe() const;
+  // The whole message, with the files that included this one.
+  std::string message(std::string_view detail) const;
   [[noreturn]] void fail(std::string_view detail) const;
 
  private:

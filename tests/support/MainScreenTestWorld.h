@@ -48,7 +48,9 @@ class MainScreenTestWorld {
   // A main screen as every place has one: the frame's managers and the main screen's prefabs.
   static constexpr const char* kMainScene = R"({"objects": [
     {"name": "Canvas", "canvas": {"sortingOrder": 0}, "behaviours": [{"class": "UITouch"}]},
-    {"name": "AudioManager", "behaviours": [{"class": "AudioManager"}]},
+    {"name": "AudioManager", "behaviours": [{"class": "AudioManager", "fields": {
+       "catSound": "cat", "successSound": "success", "getSound": "get", "coinSound": "coin",
+       "digSound": "dig", "cowSound": "cow", "chickenSound": "chicken", "sheepSound": "sheep"}}]},
     {"name": "GameManagers", "behaviours": [{"class": "MySceneManager"}, {"class": "SystemTextManager"}]},
     {"name": "MainMenu", "include": "Prefabs/MainMenu"},
     {"name": "MyMoney", "include": "Prefabs/MyMoney"},

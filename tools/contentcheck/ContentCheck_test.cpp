@@ -413,7 +413,7 @@ ListRule shelfRule(std::vector<std::string> fields = {"slots"}) {
 
 std::string shelfScene(const std::string& slots) {
   return R"({ "objects": [ { "name": "Canvas", "children": [
-    { "name": "Shelf", "behaviours": [{"class": "ContentCheckTestShelf", "fields": {"slots": )" +
+    { "name": "Shelf", "behaviours": [{"class": "ContentCheckTestShelf", "fields": {"single": null, "slots": )" +
          slots + R"(}}], "children": [
       { "name": "Ko", "behaviours": [{"class": "ContentCheckTestMark"}] },
       { "name": "En", "behaviours": [{"class": "ContentCheckTestMark"}] },
@@ -485,6 +485,23 @@ TEST_F(SceneCheckTest, ASceneThatDoesNotLoadIsAFinding) {
   ASSERT_EQ(found.size(), 1u) << described(found);
   EXPECT_EQ(found[0].where, "Scenes/SelectLanguage.json");
   EXPECT_NE(found[0].message.find("ContentCheckTestNoSuchManager"), std::string::npos) << found[0].message;
+}
+
+TEST_F(SceneCheckTest, EveryFieldASceneLeavesOutIsAFindingWithItsObject) {
+  resources.add("Prefabs/Shelf.json", R"({ "objects": [ { "name": "Shelf",
+    "behaviours": [{"class": "ContentCheckTestShelf", "fields": {"slots": []}}] } ] })");
+  const std::vector<Finding> found = findings(R"({ "objects": [ { "name": "Canvas", "children": [
+    { "name": "Top", "behaviours": [{"class": "ContentCheckTestShelf"}] },
+    { "include": "Prefabs/Shelf", "name": "Side" } ] } ] })");
+  const std::vector<Finding> expected = {
+      {"Scenes/SelectLanguage.json", "Canvas/Top: missing field 'slots' of ContentCheckTestShelf (write [] for none)"},
+      {"Scenes/SelectLanguage.json",
+       "Canvas/Top: missing field 'single' of ContentCheckTestShelf (write null for none)"},
+      {"Scenes/SelectLanguage.json",
+       "Prefabs/Shelf.json: Canvas/Side: missing field 'single' of ContentCheckTestShelf (write null for none) "
+       "(included from Scenes/SelectLanguage.json)"},
+  };
+  EXPECT_EQ(found, expected) << described(found);
 }
 
 TEST(ContentCheckScenesTest, TableScenesNeedFilesOnceTheFirstSceneShips) {

@@ -142,6 +142,10 @@ void checkScene(const Content& content, engine::Resources& resources, std::strin
   world.beginBuild();
   try {
     loader.build(world, scene);
+  } catch (const engine::SceneError& e) {
+    // Fields a scene leaves out come together, one finding each.
+    for (const std::string& fault : e.faults()) report.add(file, withoutFile(fault, file));
+    return;
   } catch (const std::exception& e) {
     report.add(file, withoutFile(e.what(), file));
     return;
