@@ -1,9 +1,9 @@
 #include "Scripts/Fishing/FishDraw.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,8 +13,8 @@ TEST(FishDrawTest, RollsSplitOneEpicSeventyNineRareTheRestNormal) {
     FishRarity rarity;
   };
   const Case cases[] = {
-      {0, FishRarity::Epic},     {1, FishRarity::Rare},      {79, FishRarity::Rare},
-      {80, FishRarity::Normal},  {2999, FishRarity::Normal},
+      {0, FishRarity::Epic},    {1, FishRarity::Rare},      {79, FishRarity::Rare},
+      {80, FishRarity::Normal}, {2999, FishRarity::Normal},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RarityOfFishDraw(c.draw), c.rarity) << "roll " << c.draw;
