@@ -8,4 +8,7 @@ void AdsManager::awake() {
 
 void AdsManager::OpenPanelAds(int, const std::string&) {}
 
-ENGINE_CLASS(AdsManager) { c.liveInstance(&AdsManager::instance); }
+ENGINE_CLASS(AdsManager) {
+  c.staticValue("boolDontClose", &AdsManager::boolDontClose);
+  c.liveInstance(&AdsManager::instance);
+}

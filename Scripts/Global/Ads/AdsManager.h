@@ -13,6 +13,9 @@
 class AdsManager : public engine::Behaviour {
  public:
   static inline engine::Ref<AdsManager> instance;
+  // The open offer cannot be dismissed until it pays: the fishing tutorial gives potions and
+  // makes the player spend one on the fishing offer.
+  static inline bool boolDontClose = false;
 
   void awake() override;
 

@@ -35,4 +35,12 @@ inline constexpr std::string_view FreeOrderNpcIcon = "saveFreeOrderNpcIcon";
 inline constexpr std::string_view OrderPayoutCoin = "saveOrderPayoutCoin";
 inline constexpr std::string_view OrderPayoutCount = "saveOrderPayoutCount";
 
+// --- Fishing --------------------------------------------------------------------------------
+// 1 once the player has started fishing; from then on the pond asks for Lari's talk first.
+inline constexpr std::string_view Fishing = "saveFishing";
+// The night flag the weather writes when a scene is created, read by every place's night picture.
+inline constexpr std::string_view WeatherNight = "saveWeatherNight";
+// How many dialogues were held with a neighbour ("Lari", "Elder", ...); 0 means not yet met.
+inline std::string NpcDialogue(std::string_view npc) { return "saveNpcDialogue" + std::string(npc); }
+
 }  // namespace savekey
