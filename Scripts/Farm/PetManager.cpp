@@ -141,6 +141,14 @@ void PetManager::BtnGetItem() {
   setActive(bgGage, true);
   timerActive = true;
   if (auto* audio = AudioManager::instance.get()) audio->PlayGetSound();
+  startSequence(FalseCollected());
+}
+
+engine::Sequence PetManager::FalseCollected() {
+  co_await engine::seconds(kCollectedSeconds);
+  // A product that became ready meanwhile (a cycle shorter than the animation) keeps its button.
+  if (timerActive) setActive(btnGetItem, false);
+  setActive(imageItemCount, false);
 }
 
 void PetManager::FollowPet() {

@@ -12,12 +12,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "engine/ui/Widgets.h"
 
 class PetManager : public engine::Behaviour {
  public:
   // One time in this many, the product is the pet's rare one.
   static constexpr int kRareOdds = 85;
+  // How long the collected product shrinks away and its count floats over the pet.
+  static constexpr double kCollectedSeconds = 1.0;
 
   engine::Ref<engine::GameObject> bgGage;
   engine::Ref<engine::GameObject> imageGage;
@@ -53,4 +56,5 @@ class PetManager : public engine::Behaviour {
   void Timer();
   void PlayPetSound();
   void FollowPet();
+  engine::Sequence FalseCollected();
 };
