@@ -5,7 +5,8 @@
 // calls out; a tap puts the product into the bag and starts the next cycle. The pet's index is
 // its object's tag, its row in the farm's pet lists.
 //
-// The gauge and the button live on the screen's canvas; they ride with the pet as it walks.
+// The gauge, the button and the count are screen UI on a canvas under the pet's object, so they
+// show and hide with the pet; every frame they are anchored over the pet as it walks.
 
 #include <string>
 
