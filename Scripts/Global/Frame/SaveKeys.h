@@ -43,4 +43,17 @@ inline constexpr std::string_view WeatherNight = "saveWeatherNight";
 // How many dialogues were held with a neighbour ("Lari", "Elder", ...); 0 means not yet met.
 inline std::string NpcDialogue(std::string_view npc) { return "saveNpcDialogue" + std::string(npc); }
 
+// --- Farm and pets ---------------------------------------------------------------------------
+// 1 once the farm's repair magic has played.
+inline constexpr std::string_view Farm = "saveFarm";
+// 1 once every pet of the farm store is owned: the store button gives way to the ad offer.
+inline constexpr std::string_view FarmStore = "saveFarmStore";
+// 1 when the pet with this `Pet` id is owned.
+inline std::string FarmPet(int petId) { return "saveFarmPet" + std::to_string(petId); }
+// The countdown of a pet's production; its keys are "saveFarmPet" + id + "MaxTime" and
+// "saveFarmPet" + id + "ResetTime" (no stamp: a product waits to be collected).
+inline std::string FarmPetCountdown(int petId) { return "FarmPet" + std::to_string(petId); }
+// The coins that decide which pets the player can afford.
+inline constexpr std::string_view MyCoin = "saveMyCoin";
+
 }  // namespace savekey
