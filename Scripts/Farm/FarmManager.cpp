@@ -250,7 +250,7 @@ void FarmManager::DataPetId() {
     intList_PetId.push_back(id);
     intList_GetItemId_Normal.push_back(row["getItemNormal"].asInt());
     intList_GetItemId_Rare.push_back(row["getItemRare"].asInt());
-    store().setInt(Countdown::MaxTimeKey(savekey::FarmPetCountdown(id)), row["maxTime"].asInt());
+    store().setInt(savekey::MaxTime(savekey::FarmPetCountdown(id)), row["maxTime"].asInt());
   }
 }
 
@@ -306,13 +306,13 @@ ENGINE_CLASS(FarmManager) {
   c.handler("Btn_OpenDialogue_Locked", &FarmManager::Btn_OpenDialogue_Locked);
   c.handler("Btn_OpenDialogue_Unlock", &FarmManager::Btn_OpenDialogue_Unlock);
   c.handler("Btn_OpenAds", &FarmManager::Btn_OpenAds);
-  c.processStatic(&FarmManager::intList_PetId);
-  c.processStatic(&FarmManager::intList_GetItemId_Normal);
-  c.processStatic(&FarmManager::intList_GetItemId_Rare);
-  c.processStatic(&FarmManager::strList_GetItemIcon_Normal);
-  c.processStatic(&FarmManager::strList_GetItemIcon_Rare);
-  c.processStatic(&FarmManager::intList_PetCost);
-  c.processStatic(&FarmManager::strList_PetIcon);
-  c.processStatic(&FarmManager::strList_PetName);
+  c.processStatic("intList_PetId", &FarmManager::intList_PetId);
+  c.processStatic("intList_GetItemId_Normal", &FarmManager::intList_GetItemId_Normal);
+  c.processStatic("intList_GetItemId_Rare", &FarmManager::intList_GetItemId_Rare);
+  c.processStatic("strList_GetItemIcon_Normal", &FarmManager::strList_GetItemIcon_Normal);
+  c.processStatic("strList_GetItemIcon_Rare", &FarmManager::strList_GetItemIcon_Rare);
+  c.processStatic("intList_PetCost", &FarmManager::intList_PetCost);
+  c.processStatic("strList_PetIcon", &FarmManager::strList_PetIcon);
+  c.processStatic("strList_PetName", &FarmManager::strList_PetName);
   c.liveInstance(&FarmManager::instance);
 }

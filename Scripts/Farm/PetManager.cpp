@@ -39,8 +39,8 @@ T at(const std::vector<T>& list, int index, T otherwise) {
 void PetManager::start() {
   index = std::stoi(gameObject().tag().empty() ? std::string("0") : gameObject().tag());
   petId = at(FarmManager::intList_PetId, index, 0);
-  const std::string countdown = savekey::FarmPetCountdown(petId);
-  maxTime = Countdown::MaxTime(countdown);
+  countdown.emplace(savekey::FarmPetCountdown(petId));
+  maxTime = countdown->MaxTime();
   setActive(btnGetItem, false);
   setActive(imageItemCount, false);
   setActive(bgGage, true);
@@ -48,7 +48,7 @@ void PetManager::start() {
   FollowPet();
   if (store().getInt(savekey::FarmPet(petId)) == 1) {
     perGage = gageW / static_cast<float>(maxTime);
-    if (!Countdown::Elapsed(countdown)) {
+    if (!countdown->Elapsed()) {
       SetGetItem();
     } else {
       timerActive = true;
@@ -65,17 +65,17 @@ void PetManager::fixedUpdate() {
   if (timerActive) Timer();
 }
 
-void PetManager::ResetTime() { Countdown::Begin(savekey::FarmPetCountdown(petId)); }
+void PetManager::ResetTime() { countdown->Begin(); }
 
 void PetManager::TimeSetting() {
   // A stamp that cannot be read counts as a cycle long over: the product is offered.
-  totalSeconds = Countdown::Elapsed(savekey::FarmPetCountdown(petId)).value_or(maxTime);
+  totalSeconds = countdown->Elapsed().value_or(maxTime);
 }
 
 void PetManager::Timer() {
   TimeSetting();
   // Ready the moment the gauge is full: a full gauge that still waits a second reads as stuck.
-  if (Countdown::Reached(maxTime, totalSeconds)) {
+  if (Countdown::Passed(maxTime, totalSeconds)) {
     SetGetItem();
   } else {
     ShowGage();

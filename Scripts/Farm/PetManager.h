@@ -8,8 +8,10 @@
 // The gauge, the button and the count are screen UI on a canvas under the pet's object, so they
 // show and hide with the pet; every frame they are anchored over the pet as it walks.
 
+#include <optional>
 #include <string>
 
+#include "Scripts/Global/Frame/Countdown.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -58,4 +60,7 @@ class PetManager : public engine::Behaviour {
   void PlayPetSound();
   void FollowPet();
   engine::Sequence FalseCollected();
+
+  // The pet's production countdown, named once its pet is known.
+  std::optional<Countdown> countdown;
 };

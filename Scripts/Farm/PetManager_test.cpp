@@ -93,6 +93,9 @@ TEST_F(PetManagerTest, TheGaugeFillsWithTheCountdownAndTheProductComesWhenItIsFu
   EXPECT_FALSE(offered()) << "one second short of the full gauge";
   EXPECT_FLOAT_EQ(gaugeWidth(), 80.0f * 599.0f / 600.0f);
   game.run(1.0);
+  EXPECT_FALSE(offered()) << "the whole production time, not yet passed";
+  EXPECT_FLOAT_EQ(gaugeWidth(), 80.0f);
+  game.run(1.0);
   EXPECT_TRUE(offered());
   EXPECT_FALSE(pet().bgGage->activeSelf());
   EXPECT_FALSE(pet().timerActive);
