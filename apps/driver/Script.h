@@ -1,8 +1,8 @@
 #pragma once
 
 // Play scripts: one command per line, `#` starts a comment, strings in double quotes with \" and
-// \n escapes. Parsing checks every line's shape up front, so a script with a typo fails before
-// it runs a single frame.
+// \n escapes. Parsing checks every line's shape up front against the command table
+// (ScriptCommands.h), so a script with a typo fails before it runs a single frame.
 
 #include <optional>
 #include <string>
@@ -38,7 +38,7 @@ ParseResult parseScript(std::string_view text, const std::string& fileName);
 // is unknown.
 std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& error);
 
-// Checks a command's words against the language; returns a message when they do not fit.
+// Checks a command's words against the command table; returns a message when they fit no form.
 std::string checkSyntax(const Command& command);
 
 }  // namespace driver

@@ -150,100 +150,143 @@ void ScriptPlayer::frames(int count) {
 }
 
 void ScriptPlayer::run(const Command& c) {
-  const std::string& v = c.verb;
-  const auto& a = c.args;
-  if (v == "expect") return runExpect(c);
-  if (v == "wait") {
-    world(c);
-    return frames(static_cast<int>(std::llround(number(a[0]) * 60.0)));
-  }
-  if (v == "frames") {
-    world(c);
-    return frames(static_cast<int>(number(a[0])));
-  }
-  if (v == "until") {
-    world(c);
-    const bool wantVisible = a[1].text == "visible";
-    const int limit = static_cast<int>(std::llround(number(a[3]) * 60.0));
-    for (int i = 0; i <= limit; ++i) {
-      Resolution r = resolveTarget(runtime_->world(), a[0].text);
-      const bool visible = r.object && r.object->activeInHierarchy();
-      if (visible == wantVisible) return;
-      if (i < limit) frame();
-    }
-    return fail(c, a[0].text + " was not " + a[1].text + " within " + a[3].text + " s");
-  }
-  if (v == "tap") return tap(c, target(c, a[0].text));
-  if (v == "tap!") {
-    engine::GameObject& o = target(c, a[0].text);
-    auto* button = o.getComponent<engine::Button>();
-    if (!button) throw CannotRun(o.path() + " is not a button");
-    engine::runClick(*button);
-    return;
-  }
-  if (v == "press") return press(c, target(c, a[0].text));
-  if (v == "release") return release(c, target(c, a[0].text));
-  if (v == "drag") return drag(c, target(c, a[0].text), static_cast<float>(number(a[1])), static_cast<float>(number(a[2])));
-  if (v == "dump") {
-    if (!a.empty()) {
-      for (const auto& [key, value] : store_->entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
-      return;
-    }
-    dumpVisible(world(c), out_);
-    return;
-  }
-  runSetup(c);
+  // The parser has matched the line already; matching again keeps a command built some other way
+  // from reading arguments it does not have.
+  const CommandMatch match = matchCommand(c);
+  if (!match.command) throw CannotRun(match.problem);
+  (this->*match.command->run)(c);
 }
 
-void ScriptPlayer::runSetup(const Command& c) {
-  const std::string& v = c.verb;
-  const auto& a = c.args;
-  if (v == "language") {
-    device_.setLanguage(a[0].text);
-  } else if (v == "mobile") {
-    device_.setMobile(a[0].text == "on");
-    syncDevice();
-  } else if (v == "screen") {
-    const auto x = a[0].text.find('x');
-    device_.setScreenSize({std::stoi(a[0].text.substr(0, x)), std::stoi(a[0].text.substr(x + 1))});
-    syncDevice();
-  } else if (v == "clock") {
-    if (a.size() == 1) {
-      clock_.jump(static_cast<std::int64_t>(number(a[0])));
-    } else {
-      auto t = engine::parseStamp(a[0].text + " " + a[1].text);
-      if (!t) throw CannotRun("'" + a[0].text + " " + a[1].text + "' is not a date and time");
-      clock_.set(*t);
-    }
-  } else if (v == "seed") {
-    random_ = engine::SeededRandom(static_cast<std::uint64_t>(number(a[0])));
-  } else if (v == "random") {
-    for (const Token& t : a) random_.force(static_cast<int>(number(t)));
-  } else if (v == "store") {
-    const std::string& op = a[0].text;
-    if (op == "int") {
-      store_->setInt(a[1].text, static_cast<std::int32_t>(number(a[2])));
-    } else if (op == "real") {
-      store_->setFloat(a[1].text, static_cast<float>(number(a[2])));
-    } else if (op == "str") {
-      store_->setString(a[1].text, a[2].text);
-    } else if (op == "del") {
-      store_->deleteKey(a[1].text);
-    } else {
-      store_->deleteAll();
-    }
-  } else if (v == "ads") {
-    ads_.queueLoad(a[1].text == "on" ? engine::ScriptedAds::LoadOutcome::Fill
-                                     : engine::ScriptedAds::LoadOutcome::NoFill);
-  } else if (v == "start" || v == "restart") {
-    if (v == "start" && runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
-    store_->flush();
-    runtime_->launch();
-    syncDevice();
-  } else {
-    throw CannotRun("unknown command '" + v + "'");
-  }
+// --- setting up --------------------------------------------------------------------------
+
+void ScriptPlayer::runLanguage(const Command& c) { device_.setLanguage(c.args[0].text); }
+
+void ScriptPlayer::runMobile(const Command& c) {
+  device_.setMobile(c.args[0].text == "on");
+  syncDevice();
 }
+
+void ScriptPlayer::runScreen(const Command& c) {
+  const std::string& size = c.args[0].text;
+  const auto x = size.find('x');
+  device_.setScreenSize({std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1))});
+  syncDevice();
+}
+
+void ScriptPlayer::runClockSet(const Command& c) {
+  const std::string stamp = c.args[0].text + " " + c.args[1].text;
+  auto t = engine::parseStamp(stamp);
+  if (!t) throw CannotRun("'" + stamp + "' is not a date and time");
+  clock_.set(*t);
+}
+
+void ScriptPlayer::runClockJump(const Command& c) { clock_.jump(static_cast<std::int64_t>(number(c.args[0]))); }
+
+void ScriptPlayer::runSeed(const Command& c) {
+  random_ = engine::SeededRandom(static_cast<std::uint64_t>(number(c.args[0])));
+}
+
+void ScriptPlayer::runRandom(const Command& c) {
+  for (const Token& t : c.args) random_.force(static_cast<int>(number(t)));
+}
+
+void ScriptPlayer::runStoreInt(const Command& c) {
+  store_->setInt(c.args[1].text, static_cast<std::int32_t>(number(c.args[2])));
+}
+
+void ScriptPlayer::runStoreReal(const Command& c) {
+  store_->setFloat(c.args[1].text, static_cast<float>(number(c.args[2])));
+}
+
+void ScriptPlayer::runStoreString(const Command& c) { store_->setString(c.args[1].text, c.args[2].text); }
+
+void ScriptPlayer::runStoreDelete(const Command& c) { store_->deleteKey(c.args[1].text); }
+
+void ScriptPlayer::runStoreClear(const Command&) { store_->deleteAll(); }
+
+void ScriptPlayer::runAdFill(const Command& c) {
+  ads_.queueLoad(c.args[1].text == "on" ? engine::ScriptedAds::LoadOutcome::Fill
+                                        : engine::ScriptedAds::LoadOutcome::NoFill);
+}
+
+void ScriptPlayer::runStart(const Command&) {
+  if (runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
+  launch();
+}
+
+void ScriptPlayer::runRestart(const Command&) { launch(); }
+
+void ScriptPlayer::launch() {
+  store_->flush();
+  runtime_->launch();
+  syncDevice();
+}
+
+// --- playing -----------------------------------------------------------------------------
+
+void ScriptPlayer::runWait(const Command& c) {
+  world(c);
+  frames(static_cast<int>(std::llround(number(c.args[0]) * 60.0)));
+}
+
+void ScriptPlayer::runFrames(const Command& c) {
+  world(c);
+  frames(static_cast<int>(number(c.args[0])));
+}
+
+void ScriptPlayer::runUntil(const Command& c) {
+  const auto& a = c.args;
+  world(c);
+  const bool wantVisible = a[1].text == "visible";
+  const int limit = static_cast<int>(std::llround(number(a[3]) * 60.0));
+  for (int i = 0; i <= limit; ++i) {
+    Resolution r = resolveTarget(runtime_->world(), a[0].text);
+    const bool visible = r.object && r.object->activeInHierarchy();
+    if (visible == wantVisible) return;
+    if (i < limit) frame();
+  }
+  fail(c, a[0].text + " was not " + a[1].text + " within " + a[3].text + " s");
+}
+
+void ScriptPlayer::runTap(const Command& c) { tap(c, target(c, c.args[0].text)); }
+
+void ScriptPlayer::runTapHandlers(const Command& c) {
+  engine::GameObject& o = target(c, c.args[0].text);
+  auto* button = o.getComponent<engine::Button>();
+  if (!button) throw CannotRun(o.path() + " is not a button");
+  engine::runClick(*button);
+}
+
+void ScriptPlayer::runPress(const Command& c) { press(c, target(c, c.args[0].text)); }
+
+void ScriptPlayer::runRelease(const Command& c) { release(c, target(c, c.args[0].text)); }
+
+void ScriptPlayer::runDrag(const Command& c) {
+  engine::GameObject& o = target(c, c.args[0].text);
+  engine::Vec2 from;
+  if (!reachable(c, o, from)) return;
+  const engine::Vec2 to =
+      dropPoint(c, o, static_cast<float>(number(c.args[1])), static_cast<float>(number(c.args[2])));
+  engine::World& w = world(c);
+  w.input().pointerDown(from);
+  frame();
+  constexpr int kSteps = 10;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    w.input().pointerMoveTo({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    frame();
+  }
+  w.input().pointerUp(to);
+  frame();
+}
+
+void ScriptPlayer::runDump(const Command& c) { dumpVisible(world(c), out_); }
+
+void ScriptPlayer::runDumpStore(const Command&) {
+  for (const auto& [key, value] : store_->entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
+}
+
+// --- checking ----------------------------------------------------------------------------
 
 std::string ScriptPlayer::clipName(const std::string& field) {
   // Scripts name sounds by the sound manager's clip fields (catSound); the clip behind one is the
@@ -257,134 +300,167 @@ std::string ScriptPlayer::clipName(const std::string& field) {
   return f->text(*live.behaviour);
 }
 
-void ScriptPlayer::runExpect(const Command& c) {
-  const auto& a = c.args;
-  const std::string& what = a[0].text;
-  if (what == "scene") {
-    const std::string actual = world(c).activeSceneName();
-    return check(c, actual == a[1].text, a[1].text, actual);
-  }
-  if (what == "visible" || what == "hidden") {
-    const bool visible = target(c, a[1].text).activeInHierarchy();
-    return check(c, visible == (what == "visible"), what, visible ? "visible" : "hidden");
-  }
-  if (what == "text") {
-    engine::GameObject& o = target(c, a[1].text);
-    auto text = textOf(o);
-    if (!text) throw CannotRun(o.path() + " has no text");
-    const bool ok = a[2].text == "==" ? *text == a[3].text : text->find(a[3].text) != std::string::npos;
-    return check(c, ok, (a[2].text == "==" ? "" : "contains ") + quote(a[3].text), quote(*text));
-  }
-  if (what == "image") {
-    engine::GameObject& o = target(c, a[1].text);
-    auto image = imageOf(o);
-    if (!image) throw CannotRun(o.path() + " has no image");
-    return check(c, *image == a[3].text, quote(a[3].text), quote(*image));
-  }
-  if (what == "color") {
-    engine::GameObject& o = target(c, a[1].text);
-    auto color = colorOf(o);
-    if (!color) throw CannotRun(o.path() + " has no colour");
-    const int actual[4] = {toByte(color->r), toByte(color->g), toByte(color->b), toByte(color->a)};
-    bool ok = true;
-    std::string expected;
-    std::string shown;
-    for (int i = 0; i < 4; ++i) {
-      ok = ok && actual[i] == static_cast<int>(number(a[static_cast<std::size_t>(3 + i)]));
-      expected += (i ? " " : "") + a[static_cast<std::size_t>(3 + i)].text;
-      shown += (i ? " " : "") + std::to_string(actual[i]);
-    }
-    return check(c, ok, expected, shown);
-  }
-  if (what == "interactable") {
-    engine::GameObject& o = target(c, a[1].text);
-    auto* b = o.getComponent<engine::Button>();
-    if (!b) throw CannotRun(o.path() + " is not a button");
-    return check(c, b->interactable == (a[2].text == "yes"), a[2].text, b->interactable ? "yes" : "no");
-  }
-  if (what == "key") {
-    const engine::StoreValue value = store_->peek(a[1].text);
-    if (a[2].text == "missing") {
-      return check(c, std::holds_alternative<std::monostate>(value), "missing", formatValue(value));
-    }
-    const Token& want = a[3];
-    bool ok = false;
-    if (want.quoted) {
-      const auto* s = std::get_if<std::string>(&value);
-      ok = s && *s == want.text;
-      return check(c, ok, quote(want.text) + " (str)", formatValue(value));
-    }
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      ok = want.text.find_first_of(".eE") == std::string::npos && *i == static_cast<std::int32_t>(number(want));
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      ok = std::fabs(static_cast<double>(*f) - number(want)) <= 1e-4;
-    }
-    return check(c, ok, want.text, formatValue(value));
-  }
-  if (what == "value") {
-    const auto dot = a[1].text.find('.');
-    if (dot == std::string::npos) throw CannotRun("name a static as Class.static");
-    const std::string className = a[1].text.substr(0, dot);
-    const engine::ClassInfo* info = engine::Registry::global().find(className);
-    if (!info) throw CannotRun("unknown class '" + className + "'");
-    const engine::StaticInfo* s = info->staticValue(a[1].text.substr(dot + 1));
-    if (!s) {
-      std::string known;
-      for (const auto& st : info->statics) known += " " + st.name;
-      throw CannotRun(className + " exposes no static '" + a[1].text.substr(dot + 1) + "'; it has:" + known);
-    }
-    const std::string actual = s->read();
-    bool ok = actual == a[3].text;
-    if (!ok && !a[3].quoted) {
-      char* end = nullptr;
-      const double want = std::strtod(a[3].text.c_str(), &end);
-      const double have = std::strtod(actual.c_str(), nullptr);
-      ok = end && *end == '\0' && !actual.empty() && std::fabs(want - have) <= 1e-4;
-    }
-    return check(c, ok, a[3].text, actual);
-  }
-  if (what == "position" || what == "scale") {
-    engine::GameObject& o = target(c, a[1].text);
-    const engine::Vec3 v = what == "position" ? o.position() : o.transform().localScale;
-    const double want[3] = {number(a[3]), number(a[4]), number(a[5])};
-    const bool ok = std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 &&
-                    std::fabs(v.z - want[2]) <= 1e-3;
-    return check(c, ok, a[3].text + " " + a[4].text + " " + a[5].text,
-                 formatReal(v.x) + " " + formatReal(v.y) + " " + formatReal(v.z));
-  }
-  if (what == "sound" || what == "no") {
-    const auto& events = audio_.events();
-    std::vector<std::string> played;
-    for (std::size_t i = soundMark_; i < events.size(); ++i) {
-      if (events[i].kind == engine::AudioEvent::Kind::Clip) played.push_back(events[i].name);
-    }
-    soundMark_ = events.size();
-    std::string heard;
-    for (const auto& p : played) heard += (heard.empty() ? "" : ", ") + p;
-    if (heard.empty()) heard = "no sound";
-    if (what == "no") return check(c, played.empty(), "no sound", heard);
-    const std::string clip = clipName(a[1].text);
-    const bool ok = std::find(played.begin(), played.end(), clip) != played.end();
-    return check(c, ok, clip, heard);
-  }
-  if (what == "music") {
-    const bool on = audio_.musicPlaying();
-    return check(c, on == (a[1].text == "on"), a[1].text, on ? "on" : "off");
-  }
-  if (what == "url") {
-    const auto& urls = device_.openedUrls();
-    bool ok = false;
-    std::string opened;
-    for (std::size_t i = urlMark_; i < urls.size(); ++i) {
-      ok = ok || urls[i] == a[1].text;
-      opened += (opened.empty() ? "" : ", ") + quote(urls[i]);
-    }
-    urlMark_ = urls.size();
-    return check(c, ok, quote(a[1].text), opened.empty() ? "no page opened" : opened);
-  }
-  if (what == "quit") return check(c, device_.quitRequested(), "quit", "still running");
-  throw CannotRun("unknown check");
+void ScriptPlayer::expectScene(const Command& c) {
+  const std::string actual = world(c).activeSceneName();
+  check(c, actual == c.args[1].text, c.args[1].text, actual);
 }
+
+void ScriptPlayer::expectShown(const Command& c) {
+  const std::string& want = c.args[0].text;
+  const bool visible = target(c, c.args[1].text).activeInHierarchy();
+  check(c, visible == (want == "visible"), want, visible ? "visible" : "hidden");
+}
+
+void ScriptPlayer::expectText(const Command& c) {
+  const auto& a = c.args;
+  engine::GameObject& o = target(c, a[1].text);
+  auto text = textOf(o);
+  if (!text) throw CannotRun(o.path() + " has no text");
+  const bool whole = a[2].text == "==";
+  const bool ok = whole ? *text == a[3].text : text->find(a[3].text) != std::string::npos;
+  check(c, ok, (whole ? "" : "contains ") + quote(a[3].text), quote(*text));
+}
+
+void ScriptPlayer::expectImage(const Command& c) {
+  engine::GameObject& o = target(c, c.args[1].text);
+  auto image = imageOf(o);
+  if (!image) throw CannotRun(o.path() + " has no image");
+  check(c, *image == c.args[3].text, quote(c.args[3].text), quote(*image));
+}
+
+void ScriptPlayer::expectColor(const Command& c) {
+  const auto& a = c.args;
+  engine::GameObject& o = target(c, a[1].text);
+  auto color = colorOf(o);
+  if (!color) throw CannotRun(o.path() + " has no colour");
+  const int actual[4] = {toByte(color->r), toByte(color->g), toByte(color->b), toByte(color->a)};
+  bool ok = true;
+  std::string expected;
+  std::string shown;
+  for (int i = 0; i < 4; ++i) {
+    ok = ok && actual[i] == static_cast<int>(number(a[static_cast<std::size_t>(3 + i)]));
+    expected += (i ? " " : "") + a[static_cast<std::size_t>(3 + i)].text;
+    shown += (i ? " " : "") + std::to_string(actual[i]);
+  }
+  check(c, ok, expected, shown);
+}
+
+void ScriptPlayer::expectInteractable(const Command& c) {
+  engine::GameObject& o = target(c, c.args[1].text);
+  auto* b = o.getComponent<engine::Button>();
+  if (!b) throw CannotRun(o.path() + " is not a button");
+  check(c, b->interactable == (c.args[2].text == "yes"), c.args[2].text, b->interactable ? "yes" : "no");
+}
+
+void ScriptPlayer::expectKey(const Command& c) {
+  const engine::StoreValue value = store_->peek(c.args[1].text);
+  const Token& want = c.args[3];
+  if (want.quoted) {
+    const auto* s = std::get_if<std::string>(&value);
+    return check(c, s && *s == want.text, quote(want.text) + " (str)", formatValue(value));
+  }
+  bool ok = false;
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    ok = want.text.find_first_of(".eE") == std::string::npos && *i == static_cast<std::int32_t>(number(want));
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    ok = std::fabs(static_cast<double>(*f) - number(want)) <= 1e-4;
+  }
+  check(c, ok, want.text, formatValue(value));
+}
+
+void ScriptPlayer::expectKeyMissing(const Command& c) {
+  const engine::StoreValue value = store_->peek(c.args[1].text);
+  check(c, std::holds_alternative<std::monostate>(value), "missing", formatValue(value));
+}
+
+void ScriptPlayer::expectValue(const Command& c) {
+  const auto& a = c.args;
+  const auto dot = a[1].text.find('.');
+  if (dot == std::string::npos) throw CannotRun("name a static as Class.static");
+  const std::string className = a[1].text.substr(0, dot);
+  const engine::ClassInfo* info = engine::Registry::global().find(className);
+  if (!info) throw CannotRun("unknown class '" + className + "'");
+  const engine::StaticInfo* s = info->staticValue(a[1].text.substr(dot + 1));
+  if (!s) {
+    std::string known;
+    for (const auto& st : info->statics) known += " " + st.name;
+    throw CannotRun(className + " exposes no static '" + a[1].text.substr(dot + 1) + "'; it has:" + known);
+  }
+  const std::string actual = s->read();
+  bool ok = actual == a[3].text;
+  if (!ok && !a[3].quoted) {
+    char* end = nullptr;
+    const double want = std::strtod(a[3].text.c_str(), &end);
+    const double have = std::strtod(actual.c_str(), nullptr);
+    ok = end && *end == '\0' && !actual.empty() && std::fabs(want - have) <= 1e-4;
+  }
+  check(c, ok, a[3].text, actual);
+}
+
+void ScriptPlayer::expectTransform(const Command& c) {
+  const auto& a = c.args;
+  engine::GameObject& o = target(c, a[1].text);
+  const engine::Vec3 v = a[0].text == "position" ? o.position() : o.transform().localScale;
+  const double want[3] = {number(a[3]), number(a[4]), number(a[5])};
+  const bool ok =
+      std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 && std::fabs(v.z - want[2]) <= 1e-3;
+  check(c, ok, a[3].text + " " + a[4].text + " " + a[5].text,
+        formatReal(v.x) + " " + formatReal(v.y) + " " + formatReal(v.z));
+}
+
+// The clips played since the last sound check, which a check consumes: `expect no sound` right
+// after `expect sound coin` asks about what came after the coin.
+std::vector<std::string> ScriptPlayer::soundsSinceLastCheck() {
+  const auto& events = audio_.events();
+  std::vector<std::string> played;
+  for (std::size_t i = soundMark_; i < events.size(); ++i) {
+    if (events[i].kind == engine::AudioEvent::Kind::Clip) played.push_back(events[i].name);
+  }
+  soundMark_ = events.size();
+  return played;
+}
+
+namespace {
+
+std::string heardOf(const std::vector<std::string>& played) {
+  std::string heard;
+  for (const auto& p : played) heard += (heard.empty() ? "" : ", ") + p;
+  return heard.empty() ? "no sound" : heard;
+}
+
+}  // namespace
+
+void ScriptPlayer::expectSound(const Command& c) {
+  const std::vector<std::string> played = soundsSinceLastCheck();
+  const std::string clip = clipName(c.args[1].text);
+  check(c, std::find(played.begin(), played.end(), clip) != played.end(), clip, heardOf(played));
+}
+
+void ScriptPlayer::expectNoSound(const Command& c) {
+  const std::vector<std::string> played = soundsSinceLastCheck();
+  check(c, played.empty(), "no sound", heardOf(played));
+}
+
+void ScriptPlayer::expectMusic(const Command& c) {
+  const bool on = audio_.musicPlaying();
+  check(c, on == (c.args[1].text == "on"), c.args[1].text, on ? "on" : "off");
+}
+
+void ScriptPlayer::expectUrl(const Command& c) {
+  const auto& urls = device_.openedUrls();
+  bool ok = false;
+  std::string opened;
+  for (std::size_t i = urlMark_; i < urls.size(); ++i) {
+    ok = ok || urls[i] == c.args[1].text;
+    opened += (opened.empty() ? "" : ", ") + quote(urls[i]);
+  }
+  urlMark_ = urls.size();
+  check(c, ok, quote(c.args[1].text), opened.empty() ? "no page opened" : opened);
+}
+
+void ScriptPlayer::expectQuit(const Command& c) { check(c, device_.quitRequested(), "quit", "still running"); }
+
+// --- fingers -----------------------------------------------------------------------------
 
 bool ScriptPlayer::screenPointOf(const Command& c, engine::GameObject& o, engine::Vec2& point) {
   if (!driver::screenPointOf(world(c), o, point)) throw CannotRun(o.path() + " is in the world, and no camera sees it");
@@ -455,23 +531,19 @@ void ScriptPlayer::release(const Command& c, engine::GameObject& o) {
   frame();
 }
 
-void ScriptPlayer::drag(const Command& c, engine::GameObject& o, float x, float y) {
-  engine::Vec2 from;
-  if (!reachable(c, o, from)) return;
+// Where a drag lets go. A world object is carried to a world point, which only a camera can put
+// on the screen; a UI element to a point in its canvas's units from the screen's centre, which
+// needs no camera: while a place's unlock show hides the camera its lists still scroll.
+engine::Vec2 ScriptPlayer::dropPoint(const Command& c, engine::GameObject& o, float x, float y) {
   engine::World& w = world(c);
-  engine::Camera* camera = engine::mainCamera(w);
-  const engine::Vec3 to3 = engine::worldToScreen(*camera, {x, y, 0});
-  const engine::Vec2 to{to3.x, to3.y};
-  w.input().pointerDown(from);
-  frame();
-  constexpr int kSteps = 10;
-  for (int i = 1; i <= kSteps; ++i) {
-    const float f = static_cast<float>(i) / kSteps;
-    w.input().pointerMoveTo({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-    frame();
+  if (const engine::Canvas* canvas = engine::rootCanvasOf(o)) {
+    const engine::UiPlacement screen = engine::placeCanvas(*canvas, w.input().screenSize());
+    return screen.toScreen({screen.rect.width / 2 + x, screen.rect.height / 2 + y});
   }
-  w.input().pointerUp(to);
-  frame();
+  engine::Camera* camera = engine::mainCamera(w);
+  if (!camera) throw CannotRun(o.path() + " is in the world, and no camera is active to carry it to a world point");
+  const engine::Vec3 to = engine::worldToScreen(*camera, {x, y, 0});
+  return {to.x, to.y};
 }
 
 }  // namespace driver

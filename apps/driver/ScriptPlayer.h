@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "apps/driver/Script.h"
+#include "apps/driver/ScriptCommands.h"
 #include "apps/runtime/GameRuntime.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/ScriptedAds.h"
@@ -45,9 +47,54 @@ class ScriptPlayer {
 
  private:
   class CannotRun;
+  // The command table names these as the actions of its forms.
+  friend std::span<const ScriptCommand> scriptCommands();
+
   void run(const Command& c);
-  void runSetup(const Command& c);
-  void runExpect(const Command& c);
+
+  void runLanguage(const Command& c);
+  void runMobile(const Command& c);
+  void runScreen(const Command& c);
+  void runClockSet(const Command& c);
+  void runClockJump(const Command& c);
+  void runSeed(const Command& c);
+  void runRandom(const Command& c);
+  void runStoreInt(const Command& c);
+  void runStoreReal(const Command& c);
+  void runStoreString(const Command& c);
+  void runStoreDelete(const Command& c);
+  void runStoreClear(const Command& c);
+  void runAdFill(const Command& c);
+  void runStart(const Command& c);
+  void runRestart(const Command& c);
+
+  void runWait(const Command& c);
+  void runFrames(const Command& c);
+  void runUntil(const Command& c);
+  void runTap(const Command& c);
+  void runTapHandlers(const Command& c);
+  void runPress(const Command& c);
+  void runRelease(const Command& c);
+  void runDrag(const Command& c);
+  void runDump(const Command& c);
+  void runDumpStore(const Command& c);
+
+  void expectScene(const Command& c);
+  void expectShown(const Command& c);
+  void expectText(const Command& c);
+  void expectImage(const Command& c);
+  void expectColor(const Command& c);
+  void expectInteractable(const Command& c);
+  void expectKey(const Command& c);
+  void expectKeyMissing(const Command& c);
+  void expectValue(const Command& c);
+  void expectTransform(const Command& c);
+  void expectSound(const Command& c);
+  void expectNoSound(const Command& c);
+  void expectMusic(const Command& c);
+  void expectUrl(const Command& c);
+  void expectQuit(const Command& c);
+
   void check(const Command& c, bool ok, const std::string& expected, const std::string& actual);
   void fail(const Command& c, const std::string& why);
 
@@ -60,7 +107,9 @@ class ScriptPlayer {
   void tap(const Command& c, engine::GameObject& o);
   void press(const Command& c, engine::GameObject& o);
   void release(const Command& c, engine::GameObject& o);
-  void drag(const Command& c, engine::GameObject& o, float x, float y);
+  engine::Vec2 dropPoint(const Command& c, engine::GameObject& o, float x, float y);
+  void launch();
+  std::vector<std::string> soundsSinceLastCheck();
   void syncDevice();
   std::string clipName(const std::string& field);
 

@@ -115,8 +115,50 @@ INSTANTIATE_TEST_SUITE_P(
         StoppingCommand{"untagged_row", "start\ntap FixtureRow[7].Btn_Pick", "no button runs FixtureRow.Btn_Pick for tag 7"},
         StoppingCommand{"unknown_static", "start\nexpect value FixtureBoard.boolNope == true", "exposes no static"},
         StoppingCommand{"not_a_button", "start\ntap! Canvas/TextCount", "is not a button"},
-        StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"}),
+        StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"},
+        StoppingCommand{"drag_without_camera", "start\ntap FixtureBoard.Btn_Camera\ndrag Ball -7 2.8",
+                        "Ball is in the world, and no camera"}),
     testsupport::ByLabel());
+
+// A UI drag goes by the canvas, so it runs while the camera is hidden: the list scrolls and the
+// button at its bottom, out of reach before, takes the tap after.
+TEST(ScriptPlayerTest, AUiDragNeedsNoCamera) {
+  const Outcome o = play(
+      "start\ntap FixtureBoard.Btn_Camera\ntap FixtureBoard.Btn_Deep\ndrag Canvas/Scroll 560 300\n"
+      "tap FixtureBoard.Btn_Deep\nexpect key saveDeep == 1\n");
+  EXPECT_FALSE(o.result.stopped) << o.output;
+  EXPECT_EQ(o.result.failed, 1) << o.output;
+  EXPECT_NE(o.output.find("case.play:3: FAILED tap FixtureBoard.Btn_Deep"), std::string::npos) << o.output;
+  EXPECT_EQ(o.result.passed, 1) << o.output;
+}
+
+// Lines that did not come through the parser are checked again before they run: the player
+// names the line and stops rather than read arguments that are not there.
+TEST(ScriptPlayerTest, ALineThatFitsNoFormStopsTheScriptNamingIt) {
+  struct Case {
+    std::vector<Token> words;
+    const char* shows;
+  };
+  const Case cases[] = {{{{"jump"}, {"3"}}, "unknown command 'jump'"},
+                        {{{"drag"}, {"Ball"}}, "expected: drag TARGET X Y"},
+                        {{{"expect"}, {"text"}, {"Canvas/TextCount"}}, "expected: expect text TARGET == \"...\""},
+                        {{{"expect"}}, "expect what?"}};
+  for (const Case& c : cases) {
+    Command line;
+    line.file = "hand.play";
+    line.line = 2;
+    line.verb = c.words[0].text;
+    line.args.assign(c.words.begin() + 1, c.words.end());
+    line.source = line.verb;
+    PlayOptions options;
+    options.resourcesDir = MOONPURR_DRIVER_FIXTURE_DIR;
+    std::ostringstream out;
+    ScriptPlayer player(options, out);
+    const PlayResult r = player.play({parseScript("start\n", "hand.play").commands[0], line});
+    EXPECT_TRUE(r.stopped) << out.str();
+    EXPECT_NE(out.str().find(std::string("hand.play:2: cannot run: ") + c.shows), std::string::npos) << out.str();
+  }
+}
 
 TEST(ScriptPlayerTest, WithASaveFolderTheGameIsKeptForTheNextRun) {
   const auto dir = std::filesystem::temp_directory_path() / "moonpurr-play-save";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/driver/Script.h"
+#include "apps/driver/ScriptCommands.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
 #include "apps/window/WindowApp.h"
@@ -50,7 +51,11 @@ void printUsage(std::FILE* out) {
                "  --lang CODE         take CODE (ko, en) as the device's language\n"
                "  --dev               make the developer panel reachable\n"
                "  --resources DIR     read the game's content from DIR\n"
-               "  --help, --version\n");
+               "  --help, --version\n"
+               "\n"
+               "Play-script commands, one a line (# starts a comment; TARGET is Class.field, Class.field[i],\n"
+               "Class[tag].field, Class.Handler, Class[tag].Handler or an object path):\n");
+  std::fputs(driver::scriptCommandHelp().c_str(), out);
 }
 
 int usageError(const std::string& message) {

@@ -28,6 +28,7 @@ class FixtureBoard : public engine::Behaviour {
   engine::Ref<engine::Text> textCount;
   engine::Ref<engine::GameObject> panelInfo;
   std::vector<engine::Ref<engine::GameObject>> rows;
+  engine::Ref<engine::GameObject> mainCam;
   std::string coinSound = "coin";
 
   void awake() override {
@@ -71,6 +72,10 @@ class FixtureBoard : public engine::Behaviour {
   void Btn_Hold() { engine::services().store->setInt("saveHeld", 1); }
   void Btn_Let() { engine::services().store->setInt("saveHeld", 0); }
   void Btn_Real() { engine::services().store->setFloat("saveSpeed", 2.5f); }
+  // Hides or shows the camera, as a place's unlock show does with the game's.
+  void Btn_Camera() { mainCam->setActive(!mainCam->activeSelf()); }
+  // The button at the bottom of the scrolling list, out of reach until the list is dragged up.
+  void Btn_Deep() { engine::services().store->setInt("saveDeep", 1); }
   void Btn_Ad() {
     auto& ads = *engine::services().ads;
     ads.load(engine::services().settings->rewardedAdUnit, ads.buildRequest("cozy"),
@@ -91,6 +96,7 @@ ENGINE_CLASS(FixtureBoard) {
   c.field("textCount", &FixtureBoard::textCount);
   c.field("panelInfo", &FixtureBoard::panelInfo);
   c.field("rows", &FixtureBoard::rows);
+  c.field("mainCam", &FixtureBoard::mainCam);
   c.field("coinSound", &FixtureBoard::coinSound);
   c.handler("Btn_Add", &FixtureBoard::Btn_Add);
   c.handler("Btn_TogglePanel", &FixtureBoard::Btn_TogglePanel);
@@ -106,6 +112,8 @@ ENGINE_CLASS(FixtureBoard) {
   c.handler("Btn_Let", &FixtureBoard::Btn_Let);
   c.handler("Btn_Real", &FixtureBoard::Btn_Real);
   c.handler("Btn_Ad", &FixtureBoard::Btn_Ad);
+  c.handler("Btn_Camera", &FixtureBoard::Btn_Camera);
+  c.handler("Btn_Deep", &FixtureBoard::Btn_Deep);
   c.staticValue("boolBusy", &FixtureBoard::boolBusy);
   c.staticValue("intTaps", &FixtureBoard::intTaps);
   c.liveInstance(&FixtureBoard::instance);
