@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -73,11 +74,11 @@ class MainScreenTestWorld {
     loader_ = std::make_unique<engine::SceneLoader>(resources);
     loader_->setRowCounter(&CSVReader::CountRows);
     // A player who has chosen English and is past the title.
-    store.setString("saveLanguage", "En");
-    store.setInt("saveMyLevel", 1);
-    store.setInt("saveMyCoin", 10000);
-    store.setInt("saveMyCash", 100);
-    store.setInt("saveUnlockFishing", 1);
+    store.setString(savekey::Language, "En");
+    store.setInt(savekey::MyLevel, 1);
+    store.setInt(savekey::MyCoin, 10000);
+    store.setInt(savekey::MyCash, 100);
+    store.setInt(savekey::UnlockFishing, 1);
   }
   MainScreenTestWorld(const MainScreenTestWorld&) = delete;
   MainScreenTestWorld& operator=(const MainScreenTestWorld&) = delete;

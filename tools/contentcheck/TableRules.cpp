@@ -5,8 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tools/contentcheck/CodeRules.h"
 #include "tools/contentcheck/GameFacts.h"
 #include "tools/contentcheck/RuleKit.h"
@@ -371,9 +373,10 @@ void checkNavigation(const Content& content, Report& report) {
   const Table& places = content.table("Navigation");
   // Row 8 is the mine: the daily mine type is drawn only while "saveUnlockMine" is set.
   if (places.size() > 8) {
-    if (const auto code = places.textAt(8, "openCode"); code && *code != "UnlockMine") {
+    const std::string_view mine = savekey::CodeOf(savekey::UnlockMine);
+    if (const auto code = places.textAt(8, "openCode"); code && *code != mine) {
       report.add(places.at(8, "openCode"), "the mine's row opens with " + quoted(*code) +
-                                               ", but the day's mine type is drawn only under \"UnlockMine\"");
+                                               ", but the day's mine type is drawn only under " + quoted(mine));
     }
   }
 }
@@ -500,10 +503,7 @@ const std::vector<Rule>& rules() {
       unique("NpcList", "npc", "the npc names every friendship key and talk counter"),
       hasRows("NpcList", "npc", speakingNpcs(), "every speaking character needs its portrait and name"),
 
-      hasRows(
-          "OpenMap", "saveCode",
-          {"UnlockAlchemyRoom", "UnlockBear", "UnlockCrops02", "UnlockGhost", "UnlockOwl", "UnlockMine", "UnlockStore"},
-          "the game reads this flag or its level by name"),
+      hasRows("OpenMap", "saveCode", codesOf(savekey::UnlocksByName), "the game reads this flag or its level by name"),
       unique("OpenMap", "saveCode", "the locked places look up the last row's level"),
       atLeast("OpenMap", "lv", 2, "a new game starts at level 1, so a row at level 1 or less never applies"),
 

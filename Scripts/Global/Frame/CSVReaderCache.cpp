@@ -21,10 +21,8 @@ std::unordered_map<std::string, CSVTable>& keptTables() {
 const CSVTable& CSVReader::Read(const std::string& file) {
   auto& kept = keptTables();
   if (const auto found = kept.find(file); found != kept.end()) return found->second;
-  engine::Resources* resources = engine::services().resources;
-  if (!resources) throw engine::ResourceError("no resources installed to read " + file);
   // Parsed before it is kept, so a resource that fails to load is tried again next time.
-  CSVTable rows = Parse(resources->text(file), file);
+  CSVTable rows = Parse(engine::resources().text(file), file);
   return kept.emplace(file, std::move(rows)).first->second;
 }
 
