@@ -435,10 +435,7 @@ const std::vector<Rule>& rules() {
 
       unique("Collection", "id", "the id names the set's reward key"),
 
-      oneOf("DailyMissions", "saveCode",
-            {"TodayOrder", "TodayFriendsRoom", "TodayPubRoom", "TodayTownStore", "TodayFishing", "TodayForest",
-             "TodayEgg", "TodayCatAnimation", "TodayFurniture"},
-            "nothing else is ever reported"),
+      oneOf("DailyMissions", "saveCode", codesOf(savekey::DailyMissionCounts), "nothing else is ever reported"),
       unique("DailyMissions", "saveCode", "only the first row with a code shows its ready mark"),
       atLeast("DailyMissions", "count", 1, "the count divides the gauge"),
       oneOf("DailyMissions", "type", {"Coin", "Cash"}, "the reward is paid in coins or cash"),

@@ -57,6 +57,23 @@ inline std::string AchievementCount(std::string_view name) { return Flag(name) +
 // What an `Achievement` row watches: "save" + its `saveCountCode` ("OrderCount"), any integer key.
 inline std::string Counter(std::string_view countCode) { return Flag(countCode); }
 
+// --- Progress: daily missions -------------------------------------------------------------
+// A mission's progress today, "save" + the code a place reports (`SaveDailyMission(code)`); the
+// daily reset deletes them.
+inline constexpr std::string_view TodayOrder = "saveTodayOrder";
+inline constexpr std::string_view TodayFriendsRoom = "saveTodayFriendsRoom";
+inline constexpr std::string_view TodayPubRoom = "saveTodayPubRoom";
+inline constexpr std::string_view TodayTownStore = "saveTodayTownStore";
+inline constexpr std::string_view TodayFishing = "saveTodayFishing";
+inline constexpr std::string_view TodayForest = "saveTodayForest";
+inline constexpr std::string_view TodayEgg = "saveTodayEgg";
+inline constexpr std::string_view TodayCatAnimation = "saveTodayCatAnimation";
+inline constexpr std::string_view TodayFurniture = "saveTodayFurniture";
+// Every one the game reports: a `DailyMissions` row counting anything else never moves.
+inline constexpr std::array DailyMissionCounts{TodayOrder,     TodayFriendsRoom,  TodayPubRoom,
+                                               TodayTownStore, TodayFishing,      TodayForest,
+                                               TodayEgg,       TodayCatAnimation, TodayFurniture};
+
 // --- Presentation: weather, tutorials ------------------------------------------------------
 inline constexpr std::string_view WeatherNight = "saveWeatherNight";
 // This hour's draw, 0 to 4; 0 is rain.
