@@ -98,7 +98,8 @@ inline constexpr std::string_view EditCat_New = "saveEditCat_New";
 inline constexpr std::string_view Store = "saveStore";
 inline constexpr std::string_view WorkShop = "saveWorkShop";
 inline constexpr std::string_view UnlockStore = "saveUnlockStore";
-// 1 shows the store's mark on the map (a townsperson newly met); the other way round from "_New" + code.
+// 1 shows the store's mark on the map (a townsperson newly met): unlike the other "_New" marks,
+// where 0 is the badge.
 inline constexpr std::string_view Store_New = "saveStore_New";
 
 // --- Witch farm ----------------------------------------------------------------------------

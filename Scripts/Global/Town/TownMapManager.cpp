@@ -143,8 +143,9 @@ void TownMapManager::ShowTownNavi() {
   for (const CSVRow& row : navigation()) {
     if (row["sceneName"].asString() != here) continue;
     const int id = row["id"].asInt();
-    if (id < 0) continue;
-    if (engine::GameObject* marker = entry(iconList_Navigation, static_cast<std::size_t>(id))) marker->setActive(true);
+    if (id >= 0 && static_cast<std::size_t>(id) < iconList_Navigation.size()) {
+      setActive(iconList_Navigation[static_cast<std::size_t>(id)], true);
+    }
   }
 }
 
@@ -170,7 +171,7 @@ void TownMapManager::GetTime(const std::string& saveName, std::size_t iconNum) {
 }
 
 void TownMapManager::ShowAttention(std::size_t i) {
-  if (engine::GameObject* mark = entry(iconList_Attention, i)) mark->setActive(true);
+  if (i < iconList_Attention.size()) setActive(iconList_Attention[i], true);
 }
 
 void TownMapManager::Btn_MoveScene() {
