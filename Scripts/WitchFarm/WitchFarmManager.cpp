@@ -3,6 +3,7 @@
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-bool night() { return store().getInt("saveWeatherNight") != 0; }
+bool night() { return store().getInt(savekey::WeatherNight) != 0; }
 
 // An animation is played from its first frame again by showing its object anew.
 void replay(engine::Animator& animator) {
@@ -43,13 +44,13 @@ void WitchFarmManager::start() {
   setActive(hamsterScene02, false);
   setActive(bgWitchHouseNight, night());
 
-  if (store().getInt("saveAlchemyRoom") != 0) {
+  if (store().getInt(savekey::AlchemyRoom) != 0) {
     ShowSaveAlchemyRoom();
-  } else if (store().getInt("saveUnlockAlchemyRoom") != 0) {
+  } else if (store().getInt(savekey::UnlockAlchemyRoom) != 0) {
     setActive(btn_AlchemyRoomLocked, true);
     LockedAlchemyRoom();
   } else {
-    GetOpenLevel("UnlockAlchemyRoom");
+    GetOpenLevel(savekey::CodeOf(savekey::UnlockAlchemyRoom));
     setActive(btn_AlchemyRoomLocked, false);
     LockedAlchemyRoom();
   }
@@ -71,7 +72,7 @@ void WitchFarmManager::ShowSaveAlchemyRoom() {
   setActive(bgAlchemyRoomNight, night());
 }
 
-void WitchFarmManager::GetOpenLevel(const std::string& openCode) {
+void WitchFarmManager::GetOpenLevel(std::string_view openCode) {
   for (const CSVRow& row : CSVReader::Read("CSV/OpenMap")) {
     if (row["saveCode"].asString() == openCode) openLevel = row["lv"].asInt();
   }
@@ -105,7 +106,7 @@ void WitchFarmManager::Open_UsingMagic() {
   setActive(hamsterScene01, true);
   Menu_Hide();
   // Saved before the show: a game closed in the middle finds the room repaired.
-  store().setInt("saveAlchemyRoom", 1);
+  store().setInt(savekey::AlchemyRoom, 1);
   startSequence(WaitUnlockMap());
 }
 
@@ -137,7 +138,7 @@ void WitchFarmManager::FalseAni() {
 
 engine::Sequence WitchFarmManager::WaitAniPlay(std::size_t num) {
   // Each pinwheel starts up to four seconds after the others, so they never turn in step.
-  co_await engine::seconds(engine::services().random->range(0, 5));
+  co_await engine::seconds(engine::random().range(0, 5));
   if (engine::Animator* pinwheel = pinWheelesAniList[num].get()) replay(*pinwheel);
 }
 

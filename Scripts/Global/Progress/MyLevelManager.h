@@ -22,7 +22,6 @@
 
 class MyLevelManager : public engine::Behaviour {
  public:
-  static constexpr const char* kPendingKey = "saveLevelUpPending";
   static constexpr double kRevealWaitSeconds = 0.5;
   static constexpr double kRewardItemSeconds = 0.15;
   static constexpr int kConfirmText = 201;

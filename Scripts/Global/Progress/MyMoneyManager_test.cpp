@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "engine/world2d/WorldComponents.h"
 
@@ -42,7 +43,7 @@ TEST_F(MyMoneyTest, ArrivingCoinsCountUpFromTheOldToTheNewTotalInAboutASecond) {
   EXPECT_EQ(game.text(kCoinText), "10,000");
   const auto sparklesBefore = sparkles(kCoinEffect);
   money().AddMoney("Coin", 1500);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11500);
   EXPECT_EQ(sparkles(kCoinEffect), sparklesBefore + 1);
   EXPECT_EQ(game.audio.clipCount("coin"), 1u);
 
@@ -76,14 +77,14 @@ TEST_F(MyMoneyTest, OverlappingCountUpsEndOnTheLastTotal) {
   game.run(0.5);
   money().AddMoney("Coin", 500);
   game.run(1.5);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11500);
   EXPECT_EQ(game.text(kCoinText), "11,500");
 }
 
 TEST_F(MyMoneyTest, AChargeShowsAtOnceWithoutSparkleOrSound) {
   const auto sparklesBefore = sparkles(kCoinEffect);
   money().LoseMoney("Coin", 2500);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 7500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 7500);
   EXPECT_EQ(game.text(kCoinText), "7,500");
   EXPECT_EQ(sparkles(kCoinEffect), sparklesBefore);
   EXPECT_EQ(game.audio.clipCount("coin"), 0u);
