@@ -1,14 +1,10 @@
 #include "Scripts/WitchFarm/WitchFarmManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
-#include "Scripts/Global/Frame/StartSceneManager.h"
-#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
-#include "Scripts/Global/Town/WitchFieldManager.h"
+#include "Scripts/Global/Town/UnlockMagicFrame.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
@@ -80,24 +76,12 @@ void WitchFarmManager::GetOpenLevel(std::string_view openCode) {
 
 void WitchFarmManager::Menu_Hide() {
   setActive(uiWitchFarm, false);
-  if (auto* menu = MyLevelManager::instance.get()) menu->UIMenu_Close();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Hide();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->ShowEffectFrame();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->HideWitch();
-  UITouch::boolUIOn = true;
-  setActive(mainCam, false);
+  HideFrameForUnlockMagic(mainCam);
 }
 
 void WitchFarmManager::Menu_Show() {
   setActive(uiWitchFarm, true);
-  if (auto* menu = MyLevelManager::instance.get()) menu->UIMenu_Open();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Show();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->CloseUsingMagic();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->ShowWitch();
-  UITouch::boolUIOn = false;
-  setActive(mainCam, true);
+  ShowFrameAfterUnlockMagic(mainCam);
 }
 
 void WitchFarmManager::Open_UsingMagic() {
