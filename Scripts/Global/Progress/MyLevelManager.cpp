@@ -11,6 +11,7 @@
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/WitchRoom/TitleManager.h"
+#include "Scripts/Global/Progress/Saturating.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
@@ -64,11 +65,11 @@ void MyLevelManager::ShowExpGage() {
 
 void MyLevelManager::AddExp(int addExp) {
   where = "none";
-  const int total = store().getInt(savekey::MyExp) + addExp;
+  const std::int32_t total = SaturatingAdd(store().getInt(savekey::MyExp), addExp);
   store().setInt(savekey::MyExp, total);
   if (total >= maxExp) {
-    store().setInt(savekey::MyLevel, store().getInt(savekey::MyLevel) + 1);
-    store().setInt(savekey::MyExp, total - maxExp);
+    store().setInt(savekey::MyLevel, SaturatingAdd(store().getInt(savekey::MyLevel), 1));
+    store().setInt(savekey::MyExp, SaturatingAdd(total, -static_cast<std::int64_t>(maxExp)));
     LevelUpEvent();
   }
   setActive(effect_Circle, false);
@@ -131,8 +132,8 @@ engine::Sequence MyLevelManager::RevealLevelUp() {
     money->AddMoney("Cash", levelUpRewardCash);
   } else {
     // A scene without the money display still pays.
-    store().setInt(savekey::MyCoin, store().getInt(savekey::MyCoin) + levelUpRewardCoin);
-    store().setInt(savekey::MyCash, store().getInt(savekey::MyCash) + levelUpRewardCash);
+    store().setInt(savekey::MyCoin, SaturatingAdd(store().getInt(savekey::MyCoin), levelUpRewardCoin));
+    store().setInt(savekey::MyCash, SaturatingAdd(store().getInt(savekey::MyCash), levelUpRewardCash));
   }
   // Paid: from here on a closed game owes nothing.
   store().deleteKey(savekey::LevelUpPending);

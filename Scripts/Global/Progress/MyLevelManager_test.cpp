@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -67,6 +70,16 @@ TEST_F(MyLevelTest, TheGaugeFollowsTheExperienceButNeverLeavesItsFrame) {
   startAt(1, 0);
   level().AddExp(200);
   EXPECT_FLOAT_EQ(gageWidth(), 136.0f);
+}
+
+// Level and experience are 32-bit in the save: a gain at the bounds stops there.
+TEST_F(MyLevelTest, LevelAndExperienceStopAtTheirBounds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  startAt(kMax, kMax - 10);
+  level().AddExp(kMax);
+  EXPECT_EQ(game.store.getInt(savekey::MyLevel), kMax);
+  EXPECT_GE(game.store.getInt(savekey::MyExp), 0);
+  EXPECT_EQ(MyLevelManager::MaxExpOf(kMax), kMax);
 }
 
 TEST_F(MyLevelTest, ALevelUpSetsEveryFlagOfTheNewLevelAndOwesTheWindow) {

@@ -4,6 +4,7 @@
 
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Progress/Saturating.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
@@ -32,7 +33,7 @@ void MyMoneyManager::onEnable() {
 void MyMoneyManager::AddMoney(const std::string& moneyType, int addMoney) {
   const std::string key = savekey::MyMoney(moneyType);
   const std::int32_t before = store().getInt(key);
-  const std::int32_t after = before + addMoney;
+  const std::int32_t after = SaturatingAdd(before, addMoney);
   store().setInt(key, after);
 
   const bool coin = moneyType == "Coin";
@@ -61,7 +62,7 @@ engine::Sequence MyMoneyManager::CountUp(engine::Ref<engine::Text> label, double
 
 void MyMoneyManager::LoseMoney(const std::string& moneyType, int loseMoney) {
   const std::string key = savekey::MyMoney(moneyType);
-  store().setInt(key, store().getInt(key) - loseMoney);
+  store().setInt(key, SaturatingAdd(store().getInt(key), -static_cast<std::int64_t>(loseMoney)));
   ShowMyMoney();
 }
 

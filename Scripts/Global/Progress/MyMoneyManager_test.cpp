@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -101,6 +104,29 @@ TEST_F(MyMoneyTest, ShowingTheDisplayAgainRefreshesTheNumbers) {
   EXPECT_EQ(game.text(kCoinText), "10,250");
   EXPECT_EQ(game.text(kCashText), "105");
   EXPECT_FALSE(game.shown(kCoinEffect));
+}
+
+// A balance is a 32-bit integer in the save: at its bounds a gain or a charge stops there
+// instead of wrapping round.
+TEST_F(MyMoneyTest, BalancesStopAtTheirBounds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t balance;
+    int change;
+    std::int32_t expected;
+  };
+  for (const Case c : {Case{2147483000, 1000, kMax}, Case{kMax, 1, kMax}, Case{kMax, -5, kMax - 5},
+                       Case{-2147483000, -1000, kMin}}) {
+    game.store.setInt(savekey::MyCoin, c.balance);
+    money().AddMoney("Coin", c.change);
+    EXPECT_EQ(game.store.getInt(savekey::MyCoin), c.expected) << c.balance << " + " << c.change;
+    game.store.setInt(savekey::MyCash, c.balance);
+    money().LoseMoney("Cash", -c.change);
+    EXPECT_EQ(game.store.getInt(savekey::MyCash), c.expected) << c.balance << " - " << -c.change;
+  }
+  game.run(1.5);
+  EXPECT_EQ(game.text(kCashText), "-2,147,483,648");
 }
 
 TEST_F(MyMoneyTest, TheDisplayRisesAbovePopupsAndComesBackDown) {
