@@ -3,9 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,15 +78,7 @@ int playScripts(const Options& options) {
   int failed = 0;
   bool allRan = true;
   for (const std::string& path : options.scripts) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      std::cout << path << ": cannot open the script\n";
-      allRan = false;
-      continue;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    driver::ParseResult parsed = driver::parseScript(text.str(), path);
+    const driver::ParseResult parsed = driver::loadScript(path);
     if (!parsed.error.empty()) {
       std::cout << parsed.error << "\n";
       allRan = false;

@@ -7,9 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
@@ -71,11 +69,7 @@ int drawToPng(GameRuntime& runtime, const WindowOptions& options) {
 }
 
 int afterScript(const WindowOptions& options) {
-  std::ifstream in(options.playScript, std::ios::binary);
-  if (!in) return fail(options.playScript + ": cannot open the script");
-  std::stringstream text;
-  text << in.rdbuf();
-  const driver::ParseResult parsed = driver::parseScript(text.str(), options.playScript);
+  const driver::ParseResult parsed = driver::loadScript(options.playScript);
   if (!parsed.error.empty()) return fail(parsed.error);
   driver::ScriptPlayer player(options.player, std::cout);
   const driver::PlayResult result = player.play(parsed.commands);
