@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptCommands.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
 #include "apps/window/WindowApp.h"
+#include "engine/core/Log.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace {
@@ -130,6 +132,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::setLogProgram(gamesetting::ProgramName);
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/core/Registry.h"
 #include "engine/services/MemoryResources.h"
 #include "tests/support/FrameTestWorld.h"
@@ -97,6 +98,21 @@ TEST(ProcessStatics, TheServicesAreTheGamesOnlyWhileItRuns) {
     EXPECT_EQ(&engine::store(), &game.store);
   }
   EXPECT_THROW(engine::store(), std::logic_error) << "a finished run leaves no store behind";
+}
+
+// The shipped settings keep the developer panel shut; --dev opens it in every mode, and a test's
+// own content (no settings file) still reads every setting the game asks for.
+TEST(GameServicesSettings, TheDeveloperOptionOpensThePanel) {
+  for (const bool developer : {false, true}) {
+    app::GameOptions options;
+    options.resourcesDir = MOONPURR_RESOURCES_DIR;
+    options.developer = developer;
+    const auto services = app::GameServices::make(options, app::ServiceKind::Scripted);
+    EXPECT_EQ(services->view().settings->flag(gamesetting::DeveloperPanel), developer);
+  }
+  const auto own = app::GameServices::forTest(std::make_unique<engine::MemoryResources>());
+  EXPECT_FALSE(own->view().settings->flag(gamesetting::DeveloperPanel));
+  EXPECT_EQ(own->view().settings->text(gamesetting::RewardedAdUnit), "");
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ int drawToPng(GameRuntime& runtime, const WindowOptions& options) {
   if (!surface) return fail(std::string("no picture of that size: ") + SDL_GetError());
   std::unique_ptr<SDL_Renderer, RendererClose> renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return fail(std::string("no software renderer: ") + SDL_GetError());
-  engine::Fonts fonts(&resources);
-  engine::Renderer draw(renderer.get(), &resources, manifest, fonts);
+  Fonts fonts(&resources);
+  Renderer draw(renderer.get(), &resources, manifest, fonts);
   world.input().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   draw.draw(world);
   SDL_RenderPresent(renderer.get());

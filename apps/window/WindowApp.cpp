@@ -57,13 +57,13 @@ struct WindowSound {
 
 int runWindow(const WindowOptions& options) {
   if (!displayAvailable()) return kNoDisplay;
-  engine::SdlVideo video;
+  SdlVideo video;
   if (!video.ok()) {
     engine::logWarning(std::string("no video: ") + SDL_GetError());
     return kNoDisplay;
   }
   std::string whyNot;
-  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::open(kTitle, options.width, options.height, whyNot);
+  std::unique_ptr<GameWindow> window = GameWindow::open(kTitle, options.width, options.height, whyNot);
   if (!window) {
     engine::logWarning(whyNot);
     return kNoDisplay;
@@ -78,8 +78,8 @@ int runWindow(const WindowOptions& options) {
     return 1;
   }
   GameServices& services = runtime->services();
-  engine::Fonts fonts(&services.resources());
-  engine::Renderer draw(window->renderer(), &services.resources(), services.manifest(), fonts);
+  Fonts fonts(&services.resources());
+  Renderer draw(window->renderer(), &services.resources(), services.manifest(), fonts);
   try {
     runtime->launch();
   } catch (const std::exception& e) {

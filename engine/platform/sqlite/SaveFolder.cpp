@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -23,16 +25,20 @@ std::string_view environment(const char* name) {
 
 }  // namespace
 
-std::optional<fs::path> saveFolder(std::string_view overrideFolder, std::string_view xdgDataHome,
-                                   std::string_view home) {
+std::optional<fs::path> saveFolder(std::string_view programName, std::string_view overrideFolder,
+                                   std::string_view xdgDataHome, std::string_view home) {
+  if (programName.empty() || programName == "." || programName == ".." ||
+      programName.find('/') != std::string_view::npos) {
+    throw std::invalid_argument("\"" + std::string(programName) + "\" cannot name a save folder");
+  }
   if (!overrideFolder.empty()) return fs::path(overrideFolder);
-  if (usable(xdgDataHome)) return fs::path(xdgDataHome) / kSaveFolderName;
-  if (usable(home)) return fs::path(home) / ".local" / "share" / kSaveFolderName;
+  if (usable(xdgDataHome)) return fs::path(xdgDataHome) / programName;
+  if (usable(home)) return fs::path(home) / ".local" / "share" / programName;
   return std::nullopt;
 }
 
-std::optional<fs::path> saveFolderFromEnvironment(std::string_view overrideFolder) {
-  return saveFolder(overrideFolder, environment("XDG_DATA_HOME"), environment("HOME"));
+std::optional<fs::path> saveFolderFromEnvironment(std::string_view programName, std::string_view overrideFolder) {
+  return saveFolder(programName, overrideFolder, environment("XDG_DATA_HOME"), environment("HOME"));
 }
 
 void createSaveFolder(const fs::path& folder) {
