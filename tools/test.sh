@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
-jobs=$(nproc)
+# MOONPURR_JOBS caps the parallel jobs on a machine shared with other builds.
+jobs=${MOONPURR_JOBS:-$(nproc)}
 
 echo "== format"
 bash tools/format.sh
