@@ -31,10 +31,10 @@ class DiskBackend : public StoreBackend {
  public:
   explicit DiskBackend(Disk& disk) : disk_(disk) {}
   std::vector<Row> loadAll() override { return {disk_.rows.begin(), disk_.rows.end()}; }
-  bool commit(const StoreBatch& batch, std::string& whyNot) override {
+  bool commit(const StoreBatch& batch, StoreCommitFailure& failure) override {
     if (disk_.failuresToCome > 0) {
       --disk_.failuresToCome;
-      whyNot = "disk full";
+      failure = {StoreTrouble::DiskFull, "disk full"};
       return false;
     }
     if (batch.clearAll) disk_.rows.clear();

@@ -1,6 +1,7 @@
 // The save file: every value comes back bit for bit after a restart, damaged files are kept and
-// the game goes on from the backup, the files are the player's alone, and a commit the disk
-// refuses is retried without losing anything.
+// the game goes on from the backup, backups are taken only from starts that went well and can be
+// rolled back to, nothing reached through a link is touched, the files are the player's alone,
+// and a commit the disk refuses is retried without losing anything.
 
 #include "engine/platform/sqlite/SqliteStoreBackend.h"
 
@@ -154,8 +155,11 @@ TEST(SqliteStore, AFirstStartIsANewGameWithoutANotice) {
   auto store = openStore(folder.path());
   EXPECT_FALSE(store->hasKey("saveLanguage"));
   EXPECT_FALSE(store->takeRecoveryNotice());
+  EXPECT_EQ(store->trouble(), StoreTrouble::None);
   EXPECT_TRUE(fs::exists(folder / "save.db"));
-  EXPECT_TRUE(fs::exists(folder / "save.db.bak"));
+  EXPECT_FALSE(fs::exists(folder / "save.db.bak1")) << "no backup before the start is known to be good";
+  EXPECT_TRUE(store->markStartedWell());
+  EXPECT_TRUE(fs::exists(folder / "save.db.bak1"));
   EXPECT_EQ(log.count(LogLevel::Warning), 0);
 }
 
@@ -165,7 +169,12 @@ TEST(SqliteStore, ASecondCopyOfTheGameCannotOpenTheSameSave) {
   auto first = openStore(folder.path());
   first->setInt("saveMyCoin", 5);
   first->commitFrame();
-  EXPECT_THROW(SqliteStoreBackend::open(folder.path()), StoreOpenError);
+  try {
+    SqliteStoreBackend::open(folder.path());
+    ADD_FAILURE() << "a second copy opened the save";
+  } catch (const StoreOpenError& e) {
+    EXPECT_EQ(e.trouble(), StoreTrouble::AnotherCopyRunning) << e.what();
+  }
   // The refused copy must not have taken the save for damaged.
   EXPECT_FALSE(first->takeRecoveryNotice());
   first->setInt("saveMyCoin", 6);
@@ -183,7 +192,12 @@ TEST(SqliteStore, ASaveFromANewerGameIsLeftAlone) {
   ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   const std::string before = readBytes(folder / "save.db");
-  EXPECT_THROW(SqliteStoreBackend::open(folder.path()), StoreOpenError);
+  try {
+    SqliteStoreBackend::open(folder.path());
+    ADD_FAILURE() << "a newer game's save was opened";
+  } catch (const StoreOpenError& e) {
+    EXPECT_EQ(e.trouble(), StoreTrouble::SavedByNewerGame) << e.what();
+  }
   EXPECT_EQ(readBytes(folder / "save.db"), before);
 }
 
@@ -219,6 +233,24 @@ void placeStaleWal(const fs::path& save) {
   fs::remove(other);
 }
 
+// A save file emptied while its WAL still holds every frame played since the last checkpoint:
+// SQLite, given the empty file, would delete that WAL.
+void emptySaveBesideAFullWal(const fs::path& save) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA wal_autocheckpoint=0; INSERT INTO store VALUES('saveWalOnlyLevel', 1, 9);"
+                         "INSERT INTO store VALUES('saveWalOnlyExp', 1, 70);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const fs::path wal = save.string() + "-wal";
+  const std::string frames = readBytes(wal);
+  sqlite3_close(db);
+  ASSERT_GT(frames.size(), 32u) << "the WAL holds the commits";
+  fs::resize_file(save, 0);
+  writeBytes(wal, frames);
+}
+
 const DamageCase kDamageCases[] = {
     {"Empty", [](const fs::path& save) { fs::resize_file(save, 0); }},
     {"Truncated", [](const fs::path& save) { fs::resize_file(save, fs::file_size(save) / 2); }},
@@ -227,6 +259,7 @@ const DamageCase kDamageCases[] = {
     {"FlippedTablePage", [](const fs::path& save) { xorBytes(save, 4096, 12); }},
     {"AllZeros", [](const fs::path& save) { writeBytes(save, std::string(fs::file_size(save), '\0')); }},
     {"StaleWal", placeStaleWal},
+    {"EmptyBesideAFullWal", emptySaveBesideAFullWal},
 };
 
 // A player who started twice: the backup holds the first run's progress, the save the second's.
@@ -239,6 +272,7 @@ class TwoRuns : public ::testing::Test {
       store->setInt("saveMyCoin", 100);
     }
     auto store = openStore(folder.path());
+    ASSERT_TRUE(store->markStartedWell());
     store->setInt("saveMyCoin", 200);
     store->setInt("saveMyLevel", 2);
   }
@@ -260,6 +294,7 @@ TEST_P(SaveRecovery, TheDamagedFileIsKeptAndTheGameGoesOnFromTheBackup) {
   GetParam().damage(save);
   const std::string damaged = readBytes(save);
   const bool hadWal = fs::exists(save.string() + "-wal");
+  const std::string wal = hadWal ? readBytes(save.string() + "-wal") : std::string();
 
   auto store = openStore(folder.path());
   expectFirstRunsProgress(*store);
@@ -268,6 +303,7 @@ TEST_P(SaveRecovery, TheDamagedFileIsKeptAndTheGameGoesOnFromTheBackup) {
   EXPECT_EQ(notice->outcome, Outcome::RestoredBackup);
   EXPECT_EQ(readBytes(notice->damagedFileKeptAs), damaged) << notice->damagedFileKeptAs;
   EXPECT_EQ(fs::exists(notice->damagedFileKeptAs + "-wal"), hadWal) << "a WAL is kept with its file";
+  if (hadWal) EXPECT_EQ(readBytes(notice->damagedFileKeptAs + "-wal"), wal) << "the WAL is kept as it was";
   EXPECT_FALSE(store->takeRecoveryNotice()) << "the player is told once";
   EXPECT_GE(log.count(LogLevel::Warning), 1);
 
@@ -294,18 +330,18 @@ std::vector<fs::path> keptFiles(const fs::path& folder, std::string_view prefix)
 
 TEST_F(TwoRuns, ADamagedBackupToo) {
   writeBytes(folder / "save.db", "not a save");
-  writeBytes(folder / "save.db.bak", std::string(8192, '\0'));
+  writeBytes(folder / "save.db.bak1", std::string(8192, '\0'));
   auto store = openStore(folder.path());
   auto notice = store->takeRecoveryNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->outcome, Outcome::StartedOver);
   EXPECT_FALSE(store->hasKey("saveMyCoin"));
   EXPECT_EQ(keptFiles(folder.path(), "save.db.damaged-").size(), 1u);
-  EXPECT_EQ(keptFiles(folder.path(), "save.db.bak.damaged-").size(), 1u);
+  EXPECT_EQ(keptFiles(folder.path(), "save.db.bak1.damaged-").size(), 1u);
 }
 
 TEST_F(TwoRuns, NoBackupAtAll) {
-  fs::remove(folder / "save.db.bak");
+  fs::remove(folder / "save.db.bak1");
   writeBytes(folder / "save.db", "not a save");
   auto store = openStore(folder.path());
   auto notice = store->takeRecoveryNotice();
@@ -349,9 +385,10 @@ TEST_F(SaveFileModes, SaveBackupAndWalAreThePlayersAloneWhateverTheUmask) {
     auto store = openStore(folder.path());
     store->setInt("saveMyCoin", 1);
     store->commitFrame();
+    store->markStartedWell();
     EXPECT_EQ(mode(folder / "save.db"), 0600u);
     EXPECT_EQ(mode(folder / "save.db-wal"), 0600u);
-    EXPECT_EQ(mode(folder / "save.db.bak"), 0600u);
+    EXPECT_EQ(mode(folder / "save.db.bak1"), 0600u);
   }
   // A file made readable by someone else is closed up again.
   fs::permissions(folder / "save.db", fs::perms(0644), fs::perm_options::replace);
@@ -399,6 +436,7 @@ TEST(SqliteStore, ACommitTheDiskRefusesIsRetriedWithNothingLost) {
     firstCommit = store->commitFrame();
     store->setInt("saveMyLevel", 3);
     secondCommit = store->commitFrame();
+    EXPECT_NE(store->trouble(), StoreTrouble::None) << "the player can be told the game is not saved";
   }
   EXPECT_FALSE(firstCommit);
   EXPECT_FALSE(secondCommit);
@@ -407,6 +445,7 @@ TEST(SqliteStore, ACommitTheDiskRefusesIsRetriedWithNothingLost) {
   EXPECT_EQ(store->getInt("saveMyCoin"), 2);
 
   EXPECT_TRUE(store->commitFrame());
+  EXPECT_EQ(store->trouble(), StoreTrouble::None);
   store.reset();
   store = openStore(folder.path());
   EXPECT_EQ(store->getInt("saveMyCoin"), 2);
