@@ -634,18 +634,30 @@ bool SqliteStoreBackend::keepAsBackup() {
 std::optional<std::vector<StoreBackend::Row>> SqliteStoreBackend::rollBack() {
   try {
     const std::vector<Row> current = loadRows(db_.get());
+    std::vector<std::optional<std::vector<Row>>> backups(kBackupCount + 1);
     for (int n = 1; n <= kBackupCount; ++n) {
       const fs::path backup = backupPath(folder_, n);
       if (!present(backup)) continue;
-      std::vector<Row> rows;
       try {
-        rows = openBackup(backup).rows;
+        backups[n] = openBackup(backup).rows;
       } catch (const DamagedSave& e) {
         const fs::path keptAs = moveAside(backup);
         logWarning(std::string("the save's backup is damaged (") + e.what() + "); kept as " + keptAs.string());
-        continue;
       }
-      if (sameProgress(rows, current)) continue;
+    }
+    // A save already rolled back to a backup goes on to the next older one, also when it is a
+    // later start that fails again, so that rolling back never comes round to a newer save.
+    int from = 1;
+    for (int n = 1; n <= kBackupCount; ++n) {
+      if (backups[n] && sameProgress(*backups[n], current)) {
+        from = n + 1;
+        break;
+      }
+    }
+    for (int n = from; n <= kBackupCount; ++n) {
+      if (!backups[n] || sameProgress(*backups[n], current)) continue;
+      const std::vector<Row>& rows = *backups[n];
+      const fs::path backup = backupPath(folder_, n);
       // The undone progress is kept, like a damaged file, for a maintainer to see what stopped
       // the game.
       const fs::path undone = asideName(folder_ / kSaveFileName, "rolled-back");

@@ -10,8 +10,10 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sqlite/SaveFolder.h"
 #include "engine/platform/sqlite/TestSaveFolder.h"
 #include "engine/services/Store.h"
 
@@ -359,6 +362,204 @@ TEST_F(TwoRuns, AMissingSaveComesBackFromTheBackup) {
   auto notice = store->takeRecoveryNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->outcome, Outcome::RestoredBackup);
+}
+
+// An old game's single backup still counts: it becomes the newest of the three.
+TEST_F(TwoRuns, TheOldSingleBackupStillRestores) {
+  fs::rename(folder / "save.db.bak1", folder / "save.db.bak");
+  writeBytes(folder / "save.db", "not a save");
+  auto store = openStore(folder.path());
+  expectFirstRunsProgress(*store);
+  EXPECT_TRUE(store->takeRecoveryNotice());
+  EXPECT_FALSE(fs::exists(folder / "save.db.bak"));
+}
+
+// --- backups come from starts that went well --------------------------------------------------
+
+// One start of the game: it reaches its first scene (or stops before it), then plays.
+void startAndPlay(const fs::path& folder, bool reachesFirstScene, const std::function<void(Store&)>& play) {
+  auto store = openStore(folder);
+  if (!reachesFirstScene) return;
+  ASSERT_TRUE(store->markStartedWell());
+  play(*store);
+}
+
+std::function<void(Store&)> coins(int n) {
+  return [n](Store& store) { store.setInt("saveMyCoin", n); };
+}
+
+// The coins a backup holds, read straight from the file; -1 when the file or the key is missing.
+int coinsIn(const fs::path& file) {
+  if (!fs::exists(file)) return -1;
+  sqlite3* db = nullptr;
+  int result = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_exec(
+        db, "SELECT value FROM store WHERE key = 'saveMyCoin'",
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &result, nullptr);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+std::vector<int> backedUpCoins(const TestSaveFolder& folder) {
+  return {coinsIn(folder / "save.db.bak1"), coinsIn(folder / "save.db.bak2"), coinsIn(folder / "save.db.bak3"),
+          coinsIn(folder / "save.db.bak4")};
+}
+
+TEST(SaveBackups, TheLastThreeGoodStartsAreKeptNewestFirst) {
+  TestSaveFolder folder;
+  QuietLog log;
+  for (int run = 1; run <= 5; ++run) startAndPlay(folder.path(), true, coins(run * 10));
+  EXPECT_EQ(backedUpCoins(folder), (std::vector<int>{40, 30, 20, -1}));
+  // Starting again and again without playing keeps the older backups.
+  startAndPlay(folder.path(), true, [](Store&) {});
+  startAndPlay(folder.path(), true, [](Store&) {});
+  EXPECT_EQ(backedUpCoins(folder), (std::vector<int>{50, 40, 30, -1}));
+  EXPECT_EQ(log.count(LogLevel::Warning), 0);
+}
+
+TEST(SaveBackups, AStartThatNeverReachesItsFirstSceneLeavesTheBackupsAsTheyWere) {
+  TestSaveFolder folder;
+  QuietLog log;
+  startAndPlay(folder.path(), true, coins(10));
+  startAndPlay(folder.path(), true, coins(20));
+  const std::string newest = readBytes(folder / "save.db.bak1");
+  const std::string older = readBytes(folder / "save.db.bak2");
+  for (int failedStart = 0; failedStart < 4; ++failedStart) startAndPlay(folder.path(), false, coins(99));
+  EXPECT_EQ(readBytes(folder / "save.db.bak1"), newest);
+  EXPECT_EQ(readBytes(folder / "save.db.bak2"), older);
+  EXPECT_FALSE(fs::exists(folder / "save.db.bak3"));
+}
+
+// One flipped byte in a text value passes every check of the file, yet stops the game at every
+// start: only rolling back to a start that went well gets the player going again.
+TEST(SaveBackups, ASaveThatStopsEveryStartIsRolledBackOneBackupAtATime) {
+  TestSaveFolder folder;
+  QuietLog log;
+  startAndPlay(folder.path(), true, coins(100));
+  startAndPlay(folder.path(), true, [](Store& store) { store.setString("saveLanguage", "En"); });
+  startAndPlay(folder.path(), true, [](Store& store) {
+    store.setString("saveLanguage", "Dn");
+    store.setInt("saveMyCoin", 150);
+  });
+  const std::vector<int> backups = backedUpCoins(folder);
+  {
+    // The next start fails before its first scene.
+    auto store = openStore(folder.path());
+    store->setInt("saveMyLevel", 9);  // written by the failing start, never committed
+    ASSERT_TRUE(store->rollBackToBackup());
+    EXPECT_EQ(store->getString("saveLanguage"), "En");
+    EXPECT_EQ(store->getInt("saveMyCoin"), 100);
+    EXPECT_FALSE(store->hasKey("saveMyLevel"));
+    EXPECT_FALSE(store->hasPendingChanges());
+  }
+  EXPECT_EQ(backedUpCoins(folder), backups) << "rolling back leaves the backups as they were";
+  const auto undone = keptFiles(folder.path(), "save.db.rolled-back-");
+  ASSERT_EQ(undone.size(), 1u);
+  EXPECT_EQ(coinsIn(undone[0]), 150) << "the undone save is kept";
+
+  // The rolled-back save stops the game too (the trouble lies elsewhere): a later start goes one
+  // further back each time, and never round to a newer save.
+  {
+    auto store = openStore(folder.path());
+    EXPECT_EQ(store->getString("saveLanguage"), "En");
+    ASSERT_TRUE(store->rollBackToBackup());
+    EXPECT_FALSE(store->hasKey("saveLanguage"));
+    EXPECT_EQ(store->getInt("saveMyCoin"), 100);
+    ASSERT_TRUE(store->rollBackToBackup());
+    EXPECT_FALSE(store->hasKey("saveMyCoin")) << "the first start's new game";
+  }
+  auto store = openStore(folder.path());
+  EXPECT_FALSE(store->hasKey("saveMyCoin"));
+  EXPECT_FALSE(store->rollBackToBackup()) << "nothing older is left";
+  EXPECT_FALSE(store->hasKey("saveMyCoin"));
+}
+
+// --- nothing reached through a link is changed ------------------------------------------------
+
+struct LinkCase {
+  const char* name;
+  const char* linked;  // the name in the save folder that is a link; nullptr: the folder itself
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkCase kLinkCases[] = {
+    {"Save", "save.db"},
+    {"Wal", "save.db-wal"},
+    {"Shm", "save.db-shm"},
+    {"NewestBackup", "save.db.bak1"},
+    {"OldestBackup", "save.db.bak3"},
+    {"Folder", nullptr},
+};
+
+class SaveLinks : public ::testing::TestWithParam<LinkCase> {
+ protected:
+  static unsigned modeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+  }
+
+  TestSaveFolder root;
+  QuietLog log;
+};
+
+TEST_P(SaveLinks, AreRefusedAndTheirTargetsStayAsTheyWere) {
+  const fs::path folder = root / "moonpurr";
+  const fs::path outside = root / "elsewhere";
+  fs::create_directory(outside);
+  // The target is a good save with some progress, so that opening it would change it.
+  const fs::path target = outside / "save.db";
+  {
+    auto store = openStore(outside);
+    store->setInt("saveMyCoin", 5);
+  }
+  fs::permissions(target, fs::perms(0644), fs::perm_options::replace);
+  fs::permissions(outside, fs::perms(0755), fs::perm_options::replace);
+  if (GetParam().linked) {
+    fs::create_directory(folder);
+    for (int run = 1; run <= 3; ++run) startAndPlay(folder, true, coins(run));
+    fs::remove(folder / GetParam().linked);
+    fs::create_symlink(target, folder / GetParam().linked);
+  } else {
+    fs::create_directory_symlink(outside, folder);
+    createSaveFolder(folder);
+  }
+  const std::string bytes = readBytes(target);
+
+  try {
+    SqliteStoreBackend::open(folder);
+    ADD_FAILURE() << "a save folder with a link in it was opened";
+  } catch (const StoreOpenError& e) {
+    EXPECT_EQ(e.trouble(), StoreTrouble::SaveIsLink) << e.what();
+  }
+  EXPECT_EQ(readBytes(target), bytes);
+  EXPECT_EQ(modeOf(target), 0644u);
+  EXPECT_EQ(modeOf(outside), 0755u);
+  EXPECT_FALSE(fs::exists(outside / "save.db-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SaveLinks, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteStore, AFolderThatCannotBeWrittenIsToldApart) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes any folder";
+  TestSaveFolder folder;
+  QuietLog log;
+  fs::permissions(folder.path(), fs::perms(0500), fs::perm_options::replace);
+  try {
+    SqliteStoreBackend::open(folder.path());
+    ADD_FAILURE() << "a save was made in a folder that cannot be written";
+  } catch (const StoreOpenError& e) {
+    EXPECT_EQ(e.trouble(), StoreTrouble::FolderNotWritable) << e.what();
+  }
+  fs::permissions(folder.path(), fs::perms(0700), fs::perm_options::replace);
 }
 
 // --- the player's files are private -----------------------------------------------------------
