@@ -51,12 +51,16 @@ StoreTrouble troubleOfErrno(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return StoreTrouble::DiskFull;
+    case EFBIG:
+      return StoreTrouble::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS: return StoreTrouble::FolderNotWritable;
-    case ELOOP: return StoreTrouble::SaveIsLink;
-    default: return StoreTrouble::CannotWrite;
+    case EROFS:
+      return StoreTrouble::FolderNotWritable;
+    case ELOOP:
+      return StoreTrouble::SaveIsLink;
+    default:
+      return StoreTrouble::CannotWrite;
   }
 }
 
@@ -66,9 +70,12 @@ StoreTrouble troubleOf(int code, int error) {
   if (code == SQLITE_CANTOPEN_SYMLINK) return StoreTrouble::SaveIsLink;
   switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return StoreTrouble::AnotherCopyRunning;
-    case SQLITE_FULL: return StoreTrouble::DiskFull;
-    default: break;
+    case SQLITE_LOCKED:
+      return StoreTrouble::AnotherCopyRunning;
+    case SQLITE_FULL:
+      return StoreTrouble::DiskFull;
+    default:
+      break;
   }
   const StoreTrouble fromErrno = troubleOfErrno(error);
   if (fromErrno != StoreTrouble::CannotWrite) return fromErrno;
@@ -76,8 +83,10 @@ StoreTrouble troubleOf(int code, int error) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-    case SQLITE_CANTOPEN: return StoreTrouble::FolderNotWritable;
-    default: return StoreTrouble::CannotWrite;
+    case SQLITE_CANTOPEN:
+      return StoreTrouble::FolderNotWritable;
+    default:
+      return StoreTrouble::CannotWrite;
   }
 }
 
@@ -89,12 +98,14 @@ StoreTrouble troubleOf(int code, int error) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_FORMAT: throw DamagedSave(message);
+    case SQLITE_FORMAT:
+      throw DamagedSave(message);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       throw StoreOpenError(StoreTrouble::AnotherCopyRunning,
                            "the save is in use by another copy of the game (" + message + ")");
-    default: throw StoreOpenError(troubleOf(extended, db ? sqlite3_system_errno(db) : 0), message);
+    default:
+      throw StoreOpenError(troubleOf(extended, db ? sqlite3_system_errno(db) : 0), message);
   }
 }
 
@@ -276,7 +287,8 @@ void checkHeader(const fs::path& file) {
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (got < sizeof header) throw DamagedSave("the file is too short to be a database (" + std::to_string(got) + " bytes)");
+  if (got < sizeof header)
+    throw DamagedSave("the file is too short to be a database (" + std::to_string(got) + " bytes)");
   if (std::memcmp(header, kMagic, sizeof kMagic) != 0) throw DamagedSave("the file does not start as a database");
 }
 
@@ -444,7 +456,8 @@ CheckedFile openSave(const fs::path& file) {
   std::string mode;
   query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
   if (mode != "wal") {
-    throw StoreOpenError(StoreTrouble::CannotWrite, "the save cannot use a write-ahead log (journal mode " + mode + ")");
+    throw StoreOpenError(StoreTrouble::CannotWrite,
+                         "the save cannot use a write-ahead log (journal mode " + mode + ")");
   }
   exec(db, "PRAGMA synchronous=FULL");
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -68,10 +68,14 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 
 StoreValue readBack(const Store& store, std::string_view key, const StoreValue& like) {
   switch (like.index()) {
-    case 1: return store.getInt(key);
-    case 2: return store.getFloat(key);
-    case 3: return store.getString(key);
-    default: return store.hasKey(key) ? StoreValue(store.getString(key)) : StoreValue();
+    case 1:
+      return store.getInt(key);
+    case 2:
+      return store.getFloat(key);
+    case 3:
+      return store.getString(key);
+    default:
+      return store.hasKey(key) ? StoreValue(store.getString(key)) : StoreValue();
   }
 }
 
@@ -237,7 +241,8 @@ void placeStaleWal(const fs::path& save) {
 }
 
 // A save file emptied while its WAL still holds every frame played since the last checkpoint:
-// SQLite, given the empty file, would delete that WAL.
+// SQLite, given the empty file, would delete that WAL. A WAL index from another process lies
+// beside them too.
 void emptySaveBesideAFullWal(const fs::path& save) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
@@ -252,6 +257,7 @@ void emptySaveBesideAFullWal(const fs::path& save) {
   ASSERT_GT(frames.size(), 32u) << "the WAL holds the commits";
   fs::resize_file(save, 0);
   writeBytes(wal, frames);
+  writeBytes(save.string() + "-shm", std::string(32768, '\x11'));
 }
 
 const DamageCase kDamageCases[] = {
@@ -297,7 +303,8 @@ TEST_P(SaveRecovery, TheDamagedFileIsKeptAndTheGameGoesOnFromTheBackup) {
   GetParam().damage(save);
   const std::string damaged = readBytes(save);
   const bool hadWal = fs::exists(save.string() + "-wal");
-  const std::string wal = hadWal ? readBytes(save.string() + "-wal") : std::string();
+  const std::string wal = readBytes(save.string() + "-wal");
+  const std::string shm = readBytes(save.string() + "-shm");
 
   auto store = openStore(folder.path());
   expectFirstRunsProgress(*store);
@@ -306,7 +313,8 @@ TEST_P(SaveRecovery, TheDamagedFileIsKeptAndTheGameGoesOnFromTheBackup) {
   EXPECT_EQ(notice->outcome, Outcome::RestoredBackup);
   EXPECT_EQ(readBytes(notice->damagedFileKeptAs), damaged) << notice->damagedFileKeptAs;
   EXPECT_EQ(fs::exists(notice->damagedFileKeptAs + "-wal"), hadWal) << "a WAL is kept with its file";
-  if (hadWal) EXPECT_EQ(readBytes(notice->damagedFileKeptAs + "-wal"), wal) << "the WAL is kept as it was";
+  EXPECT_EQ(readBytes(notice->damagedFileKeptAs + "-wal"), wal) << "the WAL is kept as it was";
+  EXPECT_EQ(readBytes(notice->damagedFileKeptAs + "-shm"), shm) << "its index goes with it";
   EXPECT_FALSE(store->takeRecoveryNotice()) << "the player is told once";
   EXPECT_GE(log.count(LogLevel::Warning), 1);
 
@@ -653,6 +661,98 @@ TEST(SqliteStore, ACommitTheDiskRefusesIsRetriedWithNothingLost) {
   EXPECT_EQ(store->getInt("saveMyLevel"), 3);
   EXPECT_EQ(store->getString("saveBigLetter").size(), 200000u);
   EXPECT_FALSE(store->takeRecoveryNotice());
+}
+
+// A disk that fills up on demand: while `full` is set every write fails with SQLITE_FULL, as the
+// unix VFS reports a write refused for want of space. It wraps the default VFS and takes its
+// place while it lives, so the store's own connection writes through it.
+class FullDisk {
+ public:
+  FullDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "moonpurr-full-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &FullDisk::open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { sqlite3_vfs_unregister(&vfs_); }
+
+  bool full = false;
+
+ private:
+  struct File {
+    sqlite3_file base;
+    FullDisk* disk;
+    sqlite3_file* real;
+  };
+  static File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+  static sqlite3_file* real(sqlite3_file* f) { return of(f)->real; }
+  static const sqlite3_io_methods* io(sqlite3_file* f) { return real(f)->pMethods; }
+
+  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+    File* f = of(file);
+    f->disk = disk;
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    const int code = disk->real_->xOpen(disk->real_, name, f->real, flags, outFlags);
+    f->base.pMethods = code == SQLITE_OK ? &kMethods : nullptr;
+    return code;
+  }
+
+  static constexpr sqlite3_io_methods kMethods = {
+      3,
+      [](sqlite3_file* f) { return io(f)->xClose(real(f)); },
+      [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return io(f)->xRead(real(f), b, n, at); },
+      [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+        return of(f)->disk->full ? SQLITE_FULL : io(f)->xWrite(real(f), b, n, at);
+      },
+      [](sqlite3_file* f, sqlite3_int64 size) { return io(f)->xTruncate(real(f), size); },
+      [](sqlite3_file* f, int flags) { return io(f)->xSync(real(f), flags); },
+      [](sqlite3_file* f, sqlite3_int64* size) { return io(f)->xFileSize(real(f), size); },
+      [](sqlite3_file* f, int level) { return io(f)->xLock(real(f), level); },
+      [](sqlite3_file* f, int level) { return io(f)->xUnlock(real(f), level); },
+      [](sqlite3_file* f, int* out) { return io(f)->xCheckReservedLock(real(f), out); },
+      [](sqlite3_file* f, int op, void* arg) { return io(f)->xFileControl(real(f), op, arg); },
+      [](sqlite3_file* f) { return io(f)->xSectorSize(real(f)); },
+      [](sqlite3_file* f) { return io(f)->xDeviceCharacteristics(real(f)); },
+      [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return io(f)->xShmMap(real(f), page, size, extend, out);
+      },
+      [](sqlite3_file* f, int offset, int n, int flags) { return io(f)->xShmLock(real(f), offset, n, flags); },
+      [](sqlite3_file* f) { io(f)->xShmBarrier(real(f)); },
+      [](sqlite3_file* f, int remove) { return io(f)->xShmUnmap(real(f), remove); },
+      [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return io(f)->xFetch(real(f), at, n, out); },
+      [](sqlite3_file* f, sqlite3_int64 at, void* p) { return io(f)->xUnfetch(real(f), at, p); },
+  };
+
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+};
+
+TEST(SqliteStore, AFullDiskIsToldToThePlayerUntilASaveGoesThrough) {
+  TestSaveFolder folder;
+  QuietLog log;
+  FullDisk disk;
+  auto store = openStore(folder.path());
+  store->setInt("saveMyCoin", 1);
+  ASSERT_TRUE(store->commitFrame());
+
+  disk.full = true;
+  store->setInt("saveMyCoin", 2);
+  EXPECT_FALSE(store->commitFrame());
+  EXPECT_EQ(store->trouble(), StoreTrouble::DiskFull);
+  EXPECT_FALSE(store->commitFrame());
+  EXPECT_EQ(store->trouble(), StoreTrouble::DiskFull);
+
+  disk.full = false;
+  EXPECT_TRUE(store->commitFrame());
+  EXPECT_EQ(store->trouble(), StoreTrouble::None);
+  store.reset();
+  EXPECT_EQ(openStore(folder.path())->getInt("saveMyCoin"), 2);
 }
 
 }  // namespace
