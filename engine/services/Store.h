@@ -94,8 +94,9 @@ class StoreBackend {
   // This start reached its first played scene: what is committed now is known to start well and
   // becomes the newest backup. False when it could not be kept (the older backups stay).
   virtual bool keepAsBackup() { return false; }
-  // Puts back the newest backup whose progress differs from what is committed now, in one
-  // commit, and returns its keys; nullopt when there is none (or it could not be written).
+  // Puts back, in one commit, the newest backup older than what is committed now (past any
+  // backup holding that same progress, so that repeated roll-backs only ever go further back)
+  // and returns its keys; nullopt when there is none (or it could not be written).
   virtual std::optional<std::vector<Row>> rollBack() { return std::nullopt; }
 };
 
@@ -143,8 +144,8 @@ class Store : public FrameListener {
   // makes the commits fail (cleared again once one succeeds). None while all is well.
   StoreTrouble trouble() const;
 
-  // The program calls this once a start has reached its first played scene without a fault: the
-  // save it started from is then trusted as a backup. A start that never gets there leaves the
+  // The program calls this once a start has reached its first played scene without a fault: what
+  // is saved at that moment is then trusted as a backup. A start that never gets there leaves the
   // backups as they were, so a save that stops the game at every start can still be undone.
   bool markStartedWell();
   // For a start that failed: the progress goes back to the newest backup that differs from the
