@@ -542,6 +542,7 @@ TEST_P(SaveLinks, AreRefusedAndTheirTargetsStayAsTheyWere) {
     ADD_FAILURE() << "a save folder with a link in it was opened";
   } catch (const StoreOpenError& e) {
     EXPECT_EQ(e.trouble(), StoreTrouble::SaveIsLink) << e.what();
+    EXPECT_EQ(describe(e.trouble()), "the save file is a link");
   }
   EXPECT_EQ(readBytes(target), bytes);
   EXPECT_EQ(modeOf(target), 0644u);

@@ -64,9 +64,9 @@ std::vector<std::string> everyKey() {
   setLogSink([](LogLevel, std::string_view) {});
   try {
     Store store(SqliteStoreBackend::open(folder));
-    if (::write(acknowledge, &kOpened, sizeof kOpened) != sizeof kOpened) ::_exit(4);
-    // The first scene is reached: a kill may also land while the backups turn over.
+    // The first scene is reached: kills counted from the start may land while the backups turn over.
     store.markStartedWell();
+    if (::write(acknowledge, &kOpened, sizeof kOpened) != sizeof kOpened) ::_exit(4);
     for (int frame = store.getInt("saveFrame") + 1;; ++frame) {
       playFrame(store, frame);
       if (!store.commitFrame()) ::_exit(3);
