@@ -24,13 +24,18 @@ std::unique_ptr<engine::Store> openSavedGame(const std::string& saveDir) {
     auto folder = engine::saveFolderFromEnvironment(gamesetting::ProgramName, saveDir);
     if (!folder) {
       engine::logError("no place to keep the saved game (HOME is not set): playing without saving");
-      return std::make_unique<engine::Store>();
+      return std::make_unique<engine::Store>(engine::StoreTrouble::NoSaveFolder);
     }
     engine::createSaveFolder(*folder);
     return std::make_unique<engine::Store>(engine::SqliteStoreBackend::open(*folder));
   } catch (const std::exception& e) {
     engine::logError(std::string("the saved game cannot be opened (") + e.what() + "): playing without saving");
-    return std::make_unique<engine::Store>();
+    // The store keeps the reason, so that the game can tell the player why nothing is saved.
+    const auto* refused = dynamic_cast<const engine::StoreOpenError*>(&e);
+    const bool folderRefused = dynamic_cast<const std::filesystem::filesystem_error*>(&e) != nullptr;
+    return std::make_unique<engine::Store>(refused         ? refused->trouble()
+                                           : folderRefused ? engine::StoreTrouble::FolderNotWritable
+                                                           : engine::StoreTrouble::CannotWrite);
   }
 }
 

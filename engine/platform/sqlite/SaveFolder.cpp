@@ -42,6 +42,10 @@ std::optional<fs::path> saveFolderFromEnvironment(std::string_view programName, 
 }
 
 void createSaveFolder(const fs::path& folder) {
+  // A folder that is a link is left exactly as it is: chmod would change its target, which may be
+  // anyone's. Opening the save refuses it, and the game plays without saving.
+  std::error_code ignored;
+  if (fs::symlink_status(folder, ignored).type() == fs::file_type::symlink) return;
   // Parents are made one by one with mode 0700, so that each is private from the moment it
   // exists (the umask can only take bits away; chmod then puts back any it took).
   std::vector<fs::path> missing;

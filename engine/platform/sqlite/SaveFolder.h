@@ -25,6 +25,7 @@ std::optional<std::filesystem::path> saveFolderFromEnvironment(std::string_view 
 
 // Creates the folder and any missing parents with mode 0700, and sets 0700 on the folder itself
 // whatever the umask or its old mode. Throws std::filesystem::filesystem_error when it cannot.
+// A folder that is a symbolic link is not touched (SqliteStoreBackend::open then refuses it).
 void createSaveFolder(const std::filesystem::path& folder);
 
 }  // namespace engine
