@@ -1,12 +1,12 @@
 // The text mode plays the real game from typed lines: numbered buttons, windows that cover what
 // lies under them, and a saved game that is still there at the next start.
 
+#include "apps/driver/TextMode.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
-
-#include "apps/driver/TextMode.h"
 
 namespace driver {
 namespace {
@@ -21,9 +21,11 @@ class TextModeTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(saveDir); }
 
-  std::string play(const std::string& typed) {
+  std::string play(const std::string& typed, const std::string& resources = MOONPURR_DRIVER_FIXTURE_DIR,
+                   const std::string& language = {}) {
     app::GameOptions options;
-    options.resourcesDir = MOONPURR_DRIVER_FIXTURE_DIR;
+    options.resourcesDir = resources;
+    if (!language.empty()) options.language = language;
     options.saveDir = saveDir.string();
     std::istringstream in(typed);
     std::ostringstream out;
@@ -46,7 +48,7 @@ TEST_F(TextModeTest, NumbersTapButtonsAndAWindowHidesWhatItCovers) {
   // The info window covers the board: its close button is the only choice.
   const auto window = out.find("Hello, witch!");
   ASSERT_NE(window, std::string::npos) << out;
-  EXPECT_NE(out.find("[1] BtnClose", window), std::string::npos) << out;
+  EXPECT_NE(out.find("[1] Close", window), std::string::npos) << out;
   EXPECT_EQ(out.find("[2] ", window), out.find("[2] Add", window)) << out;
   EXPECT_NE(out.find("Goodbye"), std::string::npos) << out;
 }
@@ -68,6 +70,65 @@ TEST_F(TextModeTest, AGameThatQuitsEndsTheSession) {
   // Quit is the second button of the second row.
   const std::string out = play("6\n");
   EXPECT_NE(out.find("The game has closed."), std::string::npos) << out;
+}
+
+TEST_F(TextModeTest, HelpSaysWhatCanBeTyped) {
+  const std::string out = play("help\nquit\n");
+  const auto asked = out.find("> ");
+  ASSERT_NE(asked, std::string::npos) << out;
+  EXPECT_NE(out.find("'wait S'", asked), std::string::npos) << out;
+  EXPECT_NE(out.find("'back'", asked), std::string::npos) << out;
+}
+
+TEST_F(TextModeTest, ButtonsThatLookAlikeSayWhichOneTheyAre) {
+  // Each row of the list has a Pick button and the same label.
+  const std::string out = play("quit\n");
+  for (const char* row : {"] Pick 1\n", "] Pick 2\n", "] Pick 3\n", "] Row 1\n", "] Row 3\n"}) {
+    EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
+  }
+}
+
+// The shipped game, as a new English player meets it: a language, the title, the room.
+class ShippedTextModeTest : public TextModeTest {
+ protected:
+  std::string playShipped(const std::string& typed, const std::string& language = "en") {
+    return play(typed, MOONPURR_RESOURCES_DIR, language);
+  }
+};
+
+TEST_F(ShippedTextModeTest, TheTitleSaysItIsComingAndTheRoomSaysWhatItsFiguresCount) {
+  // English, OK, then the first thing typed once the title is up starts the game.
+  const std::string out = playShipped("2\n3\n1\nquit\n");
+  const auto title = out.find("[1] Tap to start");
+  ASSERT_NE(title, std::string::npos) << out;
+  EXPECT_LT(out.find("(The title is coming up...)"), title) << out;
+  const auto room = out.find("Coins 10,000", title);
+  ASSERT_NE(room, std::string::npos) << out;
+  for (const char* shown : {"Moonstones 100", "Level 1, experience 0/44", "] Achievements\n", "] Witch Farm\n",
+                            "] Bag\n", "] Town Map\n"}) {
+    EXPECT_NE(out.find(shown, room), std::string::npos) << shown << "\n" << out;
+  }
+  // Object names and figures on their own say nothing to a player.
+  for (const char* unsaid :
+       {"BtnStartGame", "btnAchievement", "BtnGoToWitchFarm", "  10,000\n", "  100\n", "  0/44\n", "  Lv\n", "  1\n"}) {
+    EXPECT_EQ(out.find(unsaid), std::string::npos) << unsaid << "\n" << out;
+  }
+}
+
+TEST_F(ShippedTextModeTest, AKoreanPlayerReadsTheCountersInKorean) {
+  // A Korean device skips the chooser: the title comes up at once.
+  const std::string out = playShipped("1\nquit\n", "ko");
+  EXPECT_NE(out.find("코인 10,000"), std::string::npos) << out;
+  EXPECT_NE(out.find("문스톤 100"), std::string::npos) << out;
+}
+
+TEST_F(ShippedTextModeTest, DialogueIsShownOnceTypedOut) {
+  // Start, the town map, the town hall, the locked hall: the elder's first words.
+  const std::string out = playShipped("2\n3\n1\n5\n3\n2\nquit\n");
+  const auto said = out.find("Town Elder: ");
+  ASSERT_NE(said, std::string::npos) << out;
+  const std::string line = out.substr(said, out.find('\n', said) - said);
+  EXPECT_EQ(line, "Town Elder: Welcome, young witch! I'm the elder of this little town.") << out;
 }
 
 }  // namespace

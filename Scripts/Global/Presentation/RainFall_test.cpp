@@ -123,7 +123,8 @@ std::set<std::string> classesIn(const std::string& file) {
 // that draws the weather lets its rain fall.
 TEST(RainScenes, OutdoorScenesRainAndRoomsNever) {
   int outdoor = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MOONPURR_RESOURCES_DIR) / "Scenes")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(MOONPURR_RESOURCES_DIR) / "Scenes")) {
     const std::string scene = "Scenes/" + entry.path().stem().string();
     const std::set<std::string> classes = classesIn(scene);
     if (classes.count("NightInsideManager")) {
