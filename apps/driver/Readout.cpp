@@ -270,8 +270,22 @@ std::string PlayerWords::buttonName(const engine::GameObject& button) const {
     if (auto named = pictureName(image->sprite)) return *named;
   }
   if (const auto sprite = imageOf(button); sprite && !sprite->empty()) {
-    // An order card's round arrows skip the order, as the question they open says.
-    if (lowerPath(*sprite) == "ui/btn_orderreset") return message(213, "Skip");
+    // Pictures whose file names say less than the button does.
+    struct Said {
+      std::string_view picture;
+      int message;
+      std::string_view english;
+    };
+    static constexpr Said kSaid[] = {
+        {"ui/btn_orderreset", 213, "Skip"},  // an order card's round arrows: "Skip this order?"
+        {"witchfarm/btn_getcrops", 0, "Harvest"},
+        {"townhall/btn_getcrops", 0, "Harvest"},
+        {"ui/btn_nextdialogue", 0, "Next"},
+    };
+    const std::string path = lowerPath(*sprite);
+    for (const Said& said : kSaid) {
+      if (path.rfind(said.picture, 0) == 0) return message(said.message, said.english);
+    }
     return pictureWord(*sprite);
   }
   if (std::string around = wordsAround(button); !around.empty()) return around;

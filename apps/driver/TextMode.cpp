@@ -93,6 +93,7 @@ const Activity kActivities[] = {
     {"LoadingManager.panelLoading", "Loading..."},
     {"LanguageManager.panelBlack", "Loading..."},
     {"TitleManager.bgTitleLogo", "The title is coming up..."},
+    {"UsingMagicManager.imageEffectFrame", "The witch is casting her magic..."},
     {"UsingMagicManager.panelUsingMagic", "A new place is being revealed..."},
     {"RewardManager.panelReward", "A reward is being revealed..."},
     {"DialogueManager.panelDialogue", "Someone is talking..."},
@@ -208,12 +209,13 @@ class TextSession {
   std::string activity() {
     engine::World& w = runtime_.world();
     if (w.loadPending()) return "Loading...";
-    for (const engine::Behaviour* b : w.behaviours()) {
-      if (dynamic_cast<const FadeCurtain*>(b) && b->gameObject().activeInHierarchy()) return "The scene is changing...";
-    }
     for (const Activity& a : kActivities) {
       const engine::GameObject* o = liveObject(w, a.shown);
       if (o && o->activeInHierarchy()) return a.words;
+    }
+    // The curtain that fades between two places.
+    for (const engine::Behaviour* b : w.behaviours()) {
+      if (dynamic_cast<const FadeCurtain*>(b) && b->gameObject().activeInHierarchy()) return "Loading...";
     }
     return {};
   }

@@ -1,5 +1,6 @@
-// The text mode plays the real game from typed lines: numbered buttons, windows that cover what
-// lies under them, and a saved game that is still there at the next start.
+// The text mode plays the real game from typed lines: numbered buttons named as a player reads
+// them, windows that cover what lies under them, figures said with what they count, and a saved
+// game that is still there at the next start.
 
 #include "apps/driver/TextMode.h"
 
@@ -7,6 +8,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
+
+#include "tests/support/CaseNames.h"
 
 namespace driver {
 namespace {
@@ -122,14 +126,42 @@ TEST_F(ShippedTextModeTest, AKoreanPlayerReadsTheCountersInKorean) {
   EXPECT_NE(out.find("문스톤 100"), std::string::npos) << out;
 }
 
-TEST_F(ShippedTextModeTest, DialogueIsShownOnceTypedOut) {
-  // Start, the town map, the town hall, the locked hall: the elder's first words.
-  const std::string out = playShipped("2\n3\n1\n5\n3\n2\nquit\n");
-  const auto said = out.find("Town Elder: ");
-  ASSERT_NE(said, std::string::npos) << out;
-  const std::string line = out.substr(said, out.find('\n', said) - said);
-  EXPECT_EQ(line, "Town Elder: Welcome, young witch! I'm the elder of this little town.") << out;
+// What a player reads while the game moves on by itself, in the order it comes: each line must
+// follow the one before it.
+struct SeenCase {
+  const char* label;
+  const char* typed;
+  std::vector<const char*> lines;
+};
+
+class ShippedTextModeSeen : public ShippedTextModeTest, public ::testing::WithParamInterface<SeenCase> {};
+
+TEST_P(ShippedTextModeSeen, SaysWhatHappensInOrder) {
+  const std::string out = playShipped(GetParam().typed);
+  std::size_t at = 0;
+  for (const char* line : GetParam().lines) {
+    const auto found = out.find(std::string(line) + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "no line \"" << line << "\" after offset " << at << "\n" << out;
+    at = found + 1;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShippedTextModeSeen,
+                         ::testing::Values(
+                             // English, OK: the black screen, then the logo until the title's button is there.
+                             SeenCase{"TheTitleComingUp",
+                                      "2\n3\nquit\n",
+                                      {"  (Loading...)", "  (The title is coming up...)", "  [1] Tap to start"}},
+                             // Start, the town map, the town hall, its locked door: the elder's first page, whole.
+                             SeenCase{"ADialogueTypedOut",
+                                      "2\n3\n1\n5\n3\n2\nquit\n",
+                                      {"  Town Elder: Welcome, young witch! I'm the elder of this little town.",
+                                       "  [1] Next"}},
+                             // Start, the witch's farm, the field's magic: the witch casts, then the field is ripe.
+                             SeenCase{"TheFieldsMagic",
+                                      "2\n3\n1\n3\n2\nquit\n",
+                                      {"  [2] Using magic", "  (The witch is casting her magic...)", "  [2] Harvest"}}),
+                         testsupport::ByLabel{});
 
 }  // namespace
 }  // namespace driver
