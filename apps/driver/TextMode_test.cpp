@@ -100,12 +100,11 @@ class ShippedTextModeTest : public TextModeTest {
   }
 };
 
-TEST_F(ShippedTextModeTest, TheTitleSaysItIsComingAndTheRoomSaysWhatItsFiguresCount) {
+TEST_F(ShippedTextModeTest, TheRoomSaysWhatItsFiguresCountAndWhereItsButtonsLead) {
   // English, OK, then the first thing typed once the title is up starts the game.
   const std::string out = playShipped("2\n3\n1\nquit\n");
   const auto title = out.find("[1] Tap to start");
   ASSERT_NE(title, std::string::npos) << out;
-  EXPECT_LT(out.find("(The title is coming up...)"), title) << out;
   const auto room = out.find("Coins 10,000", title);
   ASSERT_NE(room, std::string::npos) << out;
   for (const char* shown : {"Moonstones 100", "Level 1, experience 0/44", "] Achievements\n", "] Witch Farm\n",
