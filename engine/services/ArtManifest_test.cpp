@@ -287,12 +287,15 @@ TEST_F(ShippedArtTest, NoTwoRowsOfATableShareAPicture) {
   }
 }
 
-// The dialogue's name tab already says who speaks: a portrait with the name painted in would
-// show it twice, once in the wrong language for half the players.
+// The dialogue's name tab and the order card's name line already say who it is: a portrait or
+// an order's face with the name painted in would show it twice, once in the wrong language for
+// half the players.
 TEST_F(ShippedArtTest, PortraitsCarryNoName) {
   for (const CSVRow& row : table("NpcList")) {
-    const std::string path = "Npc_Dialogue/" + row["npc"].asString();
-    EXPECT_EQ(manifest_.find(path).glyph, "") << path;
+    for (const char* folder : {"Npc_Dialogue/", "Icon/Npc/I_"}) {
+      const std::string path = folder + row["npc"].asString();
+      EXPECT_EQ(manifest_.find(path).glyph, "") << path;
+    }
   }
 }
 
