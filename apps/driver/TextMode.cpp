@@ -279,7 +279,7 @@ class TextSession {
     w.findComponents(texts);
     for (engine::Text* t : texts) {
       const engine::GameObject& o = t->gameObject();
-      if (said.count(&o) || o.getComponentInParent<engine::Button>()) continue;
+      if (said.count(&o) || o.getComponentInParent<engine::Button>() || covered(o)) continue;
       std::string text = oneLine(plainText(t->text));
       // The title's "Tap to start" is the button's own name: said once, as the button.
       if (text.empty() || buttonNames.count(text)) continue;
@@ -334,6 +334,24 @@ class TextSession {
       }
     }
     return lines;
+  }
+
+  // Whether a window lies over the label: what a finger would touch at its middle belongs to
+  // neither the label's own group nor anything around it.
+  bool covered(const engine::GameObject& label) {
+    engine::World& w = runtime_.world();
+    engine::Vec2 p;
+    if (!screenPointOf(w, label, p)) return false;
+    const engine::GameObject* hit = engine::uiElementAt(w, p);
+    if (!hit) return false;
+    const engine::GameObject* group = label.parent() ? label.parent() : &label;
+    for (const engine::GameObject* o = hit; o; o = o->parent()) {
+      if (o == group || o == &label) return false;
+    }
+    for (const engine::GameObject* o = group; o; o = o->parent()) {
+      if (o == hit) return false;
+    }
+    return true;
   }
 
   // The caption of every label a live manager or row binds in a field of kCaptions.
