@@ -318,7 +318,7 @@ class TextSession {
         }
         const engine::GameObject* o = liveObject(w, inside);
         const auto* label = o ? o->getComponent<engine::Text>() : nullptr;
-        shown = label && o->activeInHierarchy() && !label->text.empty();
+        shown = label && o->activeInHierarchy() && !label->text.empty() && !covered(*o);
         if (shown) {
           line += oneLine(plainText(label->text));
           read.push_back(o);
@@ -336,22 +336,40 @@ class TextSession {
     return lines;
   }
 
-  // Whether a window lies over the label: what a finger would touch at its middle belongs to
-  // neither the label's own group nor anything around it.
+  // Whether a window lies over the label: what a finger would touch at its middle is drawn
+  // after it (a panel opened over it), not under it (its own background, a box beside it).
   bool covered(const engine::GameObject& label) {
     engine::World& w = runtime_.world();
     engine::Vec2 p;
     if (!screenPointOf(w, label, p)) return false;
     const engine::GameObject* hit = engine::uiElementAt(w, p);
-    if (!hit) return false;
-    const engine::GameObject* group = label.parent() ? label.parent() : &label;
-    for (const engine::GameObject* o = hit; o; o = o->parent()) {
-      if (o == group || o == &label) return false;
+    return hit && hit != &label && drawnAfter(*hit, label);
+  }
+
+  // The UI's drawing order: canvases by sorting order (the later root when level), and inside
+  // one, children over their parent and later siblings over earlier ones.
+  static bool drawnAfter(const engine::GameObject& a, const engine::GameObject& b) {
+    auto chain = [](const engine::GameObject& o) {
+      std::vector<const engine::GameObject*> up;
+      for (const engine::GameObject* at = &o; at; at = at->parent()) up.push_back(at);
+      std::reverse(up.begin(), up.end());
+      return up;
+    };
+    const auto ca = chain(a);
+    const auto cb = chain(b);
+    if (ca.front() != cb.front()) {
+      const engine::Canvas* canvasA = engine::rootCanvasOf(a);
+      const engine::Canvas* canvasB = engine::rootCanvasOf(b);
+      const int orderA = canvasA ? canvasA->sortingOrder : 0;
+      const int orderB = canvasB ? canvasB->sortingOrder : 0;
+      if (orderA != orderB) return orderA > orderB;
+      return ca.front()->siblingIndex() > cb.front()->siblingIndex();
     }
-    for (const engine::GameObject* o = group; o; o = o->parent()) {
-      if (o == hit) return false;
-    }
-    return true;
+    std::size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == ca.size()) return false;  // `a` holds `b`: drawn under it
+    if (i == cb.size()) return true;   // `a` lies inside `b`: drawn over it
+    return ca[i]->siblingIndex() > cb[i]->siblingIndex();
   }
 
   // The caption of every label a live manager or row binds in a field of kCaptions.

@@ -53,6 +53,10 @@ TEST_F(TextModeTest, NumbersTapButtonsAndAWindowHidesWhatItCovers) {
   const auto window = out.find("Hello, witch!");
   ASSERT_NE(window, std::string::npos) << out;
   EXPECT_NE(out.find("[1] Close", window), std::string::npos) << out;
+  // Nor is the count under it read out while it is open.
+  const auto screen = out.rfind("== ", window);
+  const std::string underWindow = out.substr(screen, out.find("\n>", window) - screen);
+  EXPECT_EQ(underWindow.find("\n  1\n"), std::string::npos) << underWindow;
   EXPECT_EQ(out.find("[2] ", window), out.find("[2] Add", window)) << out;
   EXPECT_NE(out.find("Goodbye"), std::string::npos) << out;
 }
