@@ -31,9 +31,8 @@ bool isInteger(const Token& t) {
 bool isWord(const Token& t, std::string_view w) { return !t.quoted && t.text == w; }
 
 std::string expectSyntax(const std::vector<Token>& a) {
-  if (a.empty())
-    return "expect what? (scene, visible, hidden, text, image, color, interactable, key, value, position, "
-           "scale, sound, no sound, music, url, quit)";
+  if (a.empty()) return "expect what? (scene, visible, hidden, text, image, color, interactable, key, value, position, "
+                        "scale, sound, no sound, music, url, quit)";
   const std::string& what = a[0].text;
   const std::size_t n = a.size();
   auto needs = [&](bool ok, const char* form) { return ok ? std::string() : std::string("expected: expect ") + form; };
@@ -166,8 +165,8 @@ std::string checkSyntax(const Command& c) {
                  "random V V ...");
   }
   if (v == "store") return storeSyntax(a);
-  if (v == "ads")
-    return needs(n == 2 && isWord(a[0], "fill") && (isWord(a[1], "on") || isWord(a[1], "off")), "ads fill on|off");
+  if (v == "ads") return needs(n == 2 && isWord(a[0], "fill") && (isWord(a[1], "on") || isWord(a[1], "off")),
+                               "ads fill on|off");
   if (v == "start" || v == "restart" || v == "dump") {
     if (v == "dump" && n == 1) return needs(isWord(a[0], "store"), "dump | dump store");
     return needs(n == 0, "no arguments");
@@ -175,9 +174,9 @@ std::string checkSyntax(const Command& c) {
   if (v == "wait") return needs(n == 1 && isNumber(a[0]), "wait S");
   if (v == "frames") return needs(n == 1 && isInteger(a[0]), "frames N");
   if (v == "until") {
-    return needs(
-        n == 4 && (isWord(a[1], "visible") || isWord(a[1], "hidden")) && isWord(a[2], "within") && isNumber(a[3]),
-        "until TARGET visible|hidden within S");
+    return needs(n == 4 && (isWord(a[1], "visible") || isWord(a[1], "hidden")) && isWord(a[2], "within") &&
+                     isNumber(a[3]),
+                 "until TARGET visible|hidden within S");
   }
   if (v == "tap" || v == "tap!" || v == "press" || v == "release") return needs(n == 1, "tap TARGET");
   if (v == "drag") return needs(n == 3 && isNumber(a[1]) && isNumber(a[2]), "drag TARGET X Y");

@@ -183,8 +183,7 @@ void ScriptPlayer::run(const Command& c) {
   }
   if (v == "press") return press(c, target(c, a[0].text));
   if (v == "release") return release(c, target(c, a[0].text));
-  if (v == "drag")
-    return drag(c, target(c, a[0].text), static_cast<float>(number(a[1])), static_cast<float>(number(a[2])));
+  if (v == "drag") return drag(c, target(c, a[0].text), static_cast<float>(number(a[1])), static_cast<float>(number(a[2])));
   if (v == "dump") {
     if (!a.empty()) {
       for (const auto& [key, value] : store_->entries()) out_ << "  " << key << " = " << formatValue(value) << "\n";
@@ -348,8 +347,8 @@ void ScriptPlayer::runExpect(const Command& c) {
     engine::GameObject& o = target(c, a[1].text);
     const engine::Vec3 v = what == "position" ? o.position() : o.transform().localScale;
     const double want[3] = {number(a[3]), number(a[4]), number(a[5])};
-    const bool ok =
-        std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 && std::fabs(v.z - want[2]) <= 1e-3;
+    const bool ok = std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 &&
+                    std::fabs(v.z - want[2]) <= 1e-3;
     return check(c, ok, a[3].text + " " + a[4].text + " " + a[5].text,
                  formatReal(v.x) + " " + formatReal(v.y) + " " + formatReal(v.z));
   }
