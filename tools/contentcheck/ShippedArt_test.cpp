@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +24,8 @@ namespace {
 
 using engine::ArtManifest;
 using engine::ArtMatch;
+using engine::ArtPattern;
+using engine::Color;
 using engine::FileResources;
 using engine::ImageInfo;
 
@@ -172,6 +176,86 @@ TEST_F(ShippedArtTest, EverySpriteTheScenesPlaceHasItsOwnPicture) {
     const ImageInfo info = resources_.image(path);
     EXPECT_EQ(info.width, art.style->size.width) << path;
     EXPECT_EQ(info.height, art.style->size.height) << path;
+  }
+}
+
+// What sets one stand-in apart from another at a glance: what is drawn on it, its tint and its
+// pattern. Tints closer than a few steps per channel read as one colour on a phone.
+struct Look {
+  std::string drawn;
+  Color fill;
+  ArtPattern pattern;
+  Color accent;
+};
+
+bool sameTint(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 0.1f;
+}
+
+bool lookAlike(const Look& a, const Look& b) {
+  return a.drawn == b.drawn && sameTint(a.fill, b.fill) && a.pattern == b.pattern &&
+         (a.pattern == ArtPattern::None || sameTint(a.accent, b.accent));
+}
+
+std::string hex(const Color& c) {
+  char out[16];
+  std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
+  return out;
+}
+
+// One picture of each row of a table: the folder it lives in and how the row names it.
+struct TableArt {
+  const char* table;
+  const char* column;
+  const char* prefix;
+  // Only rows whose `onlyColumn` holds `onlyValue` have this picture (the fish plates).
+  const char* onlyColumn = nullptr;
+  const char* onlyValue = nullptr;
+};
+
+// A player tells a goby from a sturgeon, a sofa from a bed and one neighbour from another by
+// their pictures alone: no two rows of one table may look alike.
+TEST_F(ShippedArtTest, NoTwoRowsOfATableShareAPicture) {
+  const TableArt tables[] = {
+      {"Inventory", "image", "Icon/Inventory/I_"},
+      {"Inventory", "image", "Obj_Fish/", "category", "Fish"},
+      {"Furniture", "image", "Icon/Furniture/I_"},
+      {"CatAnimation", "image", "Icon/CatAnimation/I_"},
+      {"NpcList", "npc", "Icon/Npc/I_"},
+      {"NpcList", "npc", "Npc_Dialogue/"},
+      {"NpcList", "npc", "Store/capsuleToyMachine_"},
+      {"Pet", "image", "Icon/Pet/I_"},
+      {"MineReward", "image", "Icon/Ore/I_"},
+      {"RoomSkin", "image", "Icon/RoomSkin/I_"},
+      {"RoomSkin", "image", "RoomSkin/"},
+  };
+  for (const TableArt& t : tables) {
+    std::vector<std::pair<std::string, Look>> seen;
+    for (const CSVRow& row : table(t.table)) {
+      if (t.onlyColumn && row[t.onlyColumn].asString() != t.onlyValue) continue;
+      const std::string path = t.prefix + row[t.column].asString();
+      const ArtMatch art = manifest_.find(path);
+      const Look look{art.style->emoji + "|" + art.glyph, art.style->fill, art.style->pattern, art.style->accent};
+      for (const auto& [other, otherLook] : seen) {
+        EXPECT_FALSE(lookAlike(look, otherLook))
+            << t.table << ": " << path << " looks like " << other << " (" << look.drawn << " on " << hex(look.fill)
+            << " and " << otherLook.drawn << " on " << hex(otherLook.fill) << ")";
+      }
+      seen.emplace_back(path, look);
+    }
+  }
+}
+
+// The dialogue's name tab and the order card's name line already say who it is: a portrait or
+// an order's face with the name painted in would show it twice, once in the wrong language for
+// half the players.
+TEST_F(ShippedArtTest, PortraitsCarryNoName) {
+  for (const CSVRow& row : table("NpcList")) {
+    for (const char* folder : {"Npc_Dialogue/", "Icon/Npc/I_"}) {
+      const std::string path = folder + row["npc"].asString();
+      EXPECT_EQ(manifest_.find(path).glyph, "") << path;
+    }
   }
 }
 
