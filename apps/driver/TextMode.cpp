@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -34,6 +35,8 @@ constexpr int kStillFrames = 12;
 constexpr int kMostSettleFrames = 10 * 60;
 // How long the game may go on by itself while nothing can be tapped (a logo, a curtain, a reveal).
 constexpr int kMostBusyFrames = 15 * 60;
+// `wait` passes game time frame by frame: an hour is the most one line may ask for.
+constexpr double kLongestWait = 3600.0;
 
 constexpr const char* kCommands =
     "Type a number to tap that button, 'wait S' to let S seconds of game time pass, 'back' to close the "
@@ -130,7 +133,7 @@ class TextSession {
   }
 
   void start() {
-    runtime_.launch();
+    runtime_.launchRecovering();
     runtime_.world().input().setScreenSize({1280, 720});
     settleAfterStep();
   }
@@ -449,8 +452,8 @@ int runTextMode(const app::GameOptions& options, std::istream& in, std::ostream&
     }
     if (word == "wait") {
       double seconds = 0;
-      if (!(words >> seconds) || seconds < 0) {
-        out << "wait how long? (wait 5)\n";
+      if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kLongestWait) {
+        out << "wait how long? (wait 5, an hour at most)\n";
         continue;
       }
       session.settle(static_cast<int>(std::llround(seconds * 60.0)));
@@ -460,10 +463,10 @@ int runTextMode(const app::GameOptions& options, std::istream& in, std::ostream&
       if (!session.back()) out << "There is no window to close.\n";
       continue;
     }
+    // Anything but a number on the screen, however long, is no choice.
     std::size_t number = 0;
-    if (std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-      number = std::stoul(word);
-    }
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size()) number = 0;
     if (!session.tap(number)) out << "Type one of the numbers shown, or 'help'.\n";
   }
   out << "Goodbye! The cats will keep your seat warm.\n";
