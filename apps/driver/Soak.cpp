@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -168,6 +169,7 @@ enum class Record : std::uint8_t {
   Ack = 'A',     // the step index and the whole save as committed
   Ends = 'E',    // the process ends after this step: "kill" or "quit", and the clock to go on with
   Done = 'D',    // every step ran
+  GateOpen = 'G', // windows were closed, and the world took touches again
 };
 
 class Message {
@@ -458,7 +460,14 @@ class SoakGame {
     for (int i = 0; i < kMaxCloses; ++i) {
       std::vector<Target> closers;
       for (int waited = 0;; waited += 30) {
-        if (!world().loadPending() && !gateShut()) return;
+        if (!world().loadPending() && !gateShut()) {
+          if (i > 0) {
+            Message m;
+            m.putU32(static_cast<std::uint32_t>(index));
+            m.send(fd_, Record::GateOpen);
+          }
+          return;
+        }
         for (const Target& t : reachableTargets(world())) {
           if (closes(t)) closers.push_back(t);
         }
@@ -487,7 +496,8 @@ class SoakGame {
 
   void checkAfterStep(int index) {
     if (!loggedError_.empty()) fault(index, "error", "the game logged an error: " + loggedError_);
-    const std::string inventory = savekey::MyInventoryCount(0).substr(0, savekey::MyInventoryCount(0).size() - 1);
+    // Every item's count: the family's keys without their id.
+    static const std::string inventory = savekey::MyInventoryCount(0).substr(0, savekey::MyInventoryCount(0).size() - 1);
     for (const auto& [key, value] : store().entries()) {
       const bool counted = key == savekey::MyCoin || key == savekey::MyCash || key.rfind(inventory, 0) == 0;
       if (counted) {
@@ -632,6 +642,44 @@ std::string describe(const SoakStep& s) {
   return "?";
 }
 
+namespace {
+constexpr char kLetters[] = "tdwmlcfrkx";  // one per SoakAction, in its order
+}
+
+std::string encodeSteps(const std::vector<SoakStep>& steps) {
+  std::string out;
+  for (const SoakStep& s : steps) {
+    if (!out.empty()) out += ' ';
+    out += kLetters[static_cast<int>(s.action)];
+    out += std::to_string(s.pick) + "." + std::to_string(s.amount);
+  }
+  return out;
+}
+
+std::optional<std::vector<SoakStep>> decodeSteps(std::string_view text) {
+  std::vector<SoakStep> steps;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ' || text[at] == ',') {
+      ++at;
+      continue;
+    }
+    const char* letter = std::strchr(kLetters, text[at]);
+    if (!letter || !*letter) return std::nullopt;
+    SoakStep s;
+    s.action = static_cast<SoakAction>(letter - kLetters);
+    const char* p = text.data() + at + 1;
+    const char* end = text.data() + text.size();
+    auto [afterPick, e1] = std::from_chars(p, end, s.pick);
+    if (e1 != std::errc() || afterPick == end || *afterPick != '.') return std::nullopt;
+    auto [afterAmount, e2] = std::from_chars(afterPick + 1, end, s.amount);
+    if (e2 != std::errc() || (afterAmount != end && *afterAmount != ' ' && *afterAmount != ',')) return std::nullopt;
+    steps.push_back(s);
+    at = static_cast<std::size_t>(afterAmount - text.data());
+  }
+  return steps;
+}
+
 std::vector<SoakStep> soakSteps(std::uint64_t seed, int count) {
   Draws d(mix(seed, 0x50A4));
   std::vector<SoakStep> steps;
@@ -713,6 +761,7 @@ SoakRun runSoak(const SoakOptions& options, std::uint64_t seed, const std::vecto
           break;
         }
         case Record::Done: done = true; break;
+        case Record::GateOpen: ++result.gateChecks; break;
       }
     }
     ::close(ends[0]);
@@ -770,7 +819,7 @@ std::vector<SoakStep> shrinkSteps(std::vector<SoakStep> steps,
 }
 
 int runSoakCommand(const SoakOptions& options, const std::vector<std::uint64_t>& seeds, int stepCount,
-                   std::ostream& out) {
+                   std::ostream& out, const std::vector<SoakStep>* replay) {
   using Clock = std::chrono::steady_clock;
   const auto began = Clock::now();
   auto secondsSince = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
@@ -779,16 +828,17 @@ int runSoakCommand(const SoakOptions& options, const std::vector<std::uint64_t>&
   std::set<std::string> allScenes;
   for (std::uint64_t seed : seeds) {
     const auto t0 = Clock::now();
-    const std::vector<SoakStep> steps = soakSteps(seed, stepCount);
+    const std::vector<SoakStep> steps = replay ? *replay : soakSteps(seed, stepCount);
     const SoakRun run = runSoak(options, seed, steps);
     totalSteps += run.stepsRun;
     allScenes.insert(run.scenes.begin(), run.scenes.end());
     std::string reached;
     for (const std::string& s : run.scenes) reached += (reached.empty() ? "" : " ") + s;
-    char figures[160];
-    std::snprintf(figures, sizeof figures, "soak seed %llu (%s): %d steps, %d kills, %.1f s, %zu scenes: ",
+    char figures[200];
+    std::snprintf(figures, sizeof figures,
+                  "soak seed %llu (%s): %d steps, %d kills, %d gate checks after closing windows, %.1f s, %zu scenes: ",
                   static_cast<unsigned long long>(seed), soakLanguage(seed).c_str(), run.stepsRun, run.kills,
-                  secondsSince(t0), run.scenes.size());
+                  run.gateChecks, secondsSince(t0), run.scenes.size());
     out << figures << reached << "\n";
     if (!run.fault.found()) continue;
     ++faults;
@@ -807,6 +857,7 @@ int runSoakCommand(const SoakOptions& options, const std::vector<std::uint64_t>&
     out << "  the shortest steps found that repeat it (" << shortest.size() << " of " << failing.size()
         << ", from a new game with seed " << seed << "):\n";
     for (std::size_t i = 0; i < shortest.size(); ++i) out << "    " << i << ": " << describe(shortest[i]) << "\n";
+    out << "  replay: moonpurr --soak " << seed << " --replay \"" << encodeSteps(shortest) << "\"\n";
     out << "  which ends in " << confirmed.fault.scene << ": [" << confirmed.fault.kind << "] " << confirmed.fault.message
         << "\n";
   }

@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/Store.h"
@@ -48,6 +50,11 @@ struct SoakStep {
 // One line a person can read: "tap target 17, settle 12 frames".
 std::string describe(const SoakStep& step);
 
+// Steps written compactly for a command line ("t17.12 c0.-3600 k0.5"), and read back; nullopt
+// when the text is not such a list.
+std::string encodeSteps(const std::vector<SoakStep>& steps);
+std::optional<std::vector<SoakStep>> decodeSteps(std::string_view text);
+
 // The steps of a seed; the same seed always gives the same list.
 std::vector<SoakStep> soakSteps(std::uint64_t seed, int count);
 
@@ -74,6 +81,8 @@ struct SoakRun {
   SoakFault fault;
   int stepsRun = 0;
   int kills = 0;
+  // How often closing windows left the gate open, as it must: the gate check was really made.
+  int gateChecks = 0;
   std::set<std::string> scenes;
   // The save as the last step left it, for comparing two runs.
   std::vector<engine::StoreBackend::Row> finalSave;
@@ -88,9 +97,10 @@ std::vector<SoakStep> shrinkSteps(std::vector<SoakStep> steps,
                                   const std::function<bool(const std::vector<SoakStep>&)>& stillFails,
                                   int maxTries = 400);
 
-// `moonpurr --soak`: each seed for `stepCount` steps, its figures, and for a fault the shrunk
-// steps that repeat it. 0 when no seed found a fault.
+// `moonpurr --soak`: each seed for `stepCount` steps (or the `replay` steps a fault report
+// printed), its figures, and for a fault the shrunk steps that repeat it. 0 when no seed found a
+// fault.
 int runSoakCommand(const SoakOptions& options, const std::vector<std::uint64_t>& seeds, int stepCount,
-                   std::ostream& out);
+                   std::ostream& out, const std::vector<SoakStep>* replay = nullptr);
 
 }  // namespace driver

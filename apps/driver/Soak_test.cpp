@@ -74,6 +74,11 @@ TEST(SoakSteps, TheSameSeedGivesTheSameSteps) {
     EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const SoakStep& s) { return static_cast<int>(s.action) == kind; }))
         << describe(SoakStep{static_cast<SoakAction>(kind), 0, 0});
   }
+  // What a fault report prints replays as the same steps; anything else is refused.
+  EXPECT_EQ(decodeSteps(encodeSteps(a)), a);
+  EXPECT_EQ(decodeSteps("c0.-86400, k3.5"),
+            (Steps{{SoakAction::ClockJump, 0, -86400}, {SoakAction::Kill, 3, 5}}));
+  for (const char* bad : {"q1.2", "t1", "t1.", "t.5", "t1.x", "t1.2x"}) EXPECT_FALSE(decodeSteps(bad)) << bad;
   bool korean = false;
   bool english = false;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Options {
   // --soak: the seeds to play and how many steps each.
   std::vector<std::uint64_t> soakSeeds;
   int soakSteps = 1000;
+  std::optional<std::vector<driver::SoakStep>> soakReplay;
 };
 
 void printUsage(std::FILE* out) {
@@ -49,7 +51,8 @@ void printUsage(std::FILE* out) {
                "  --check-content     check the shipped tables and scenes\n"
                "  --soak SEEDS        tap at random from a new game, checking the game after every step;\n"
                "                      SEEDS is N, A-B or A,B,C; --steps N (default 1000) each; on a fault,\n"
-               "                      the shortest steps that repeat it; --save-dir DIR keeps the saves\n"
+               "                      the shortest steps that repeat it (--replay STEPS plays them again);\n"
+               "                      --save-dir DIR keeps the saves\n"
                "  --screenshot FILE   write what the window would show to a PNG, after the --play script\n"
                "                      or, without one, once the game has reached its title\n"
                "\n"
@@ -189,6 +192,10 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::Soak;
       const char* v = value(arg.c_str());
       if (!v || !parseSeeds(v, options.soakSeeds)) return usageError("--soak needs seeds: N, A-B or A,B,C");
+    } else if (arg == "--replay") {
+      const char* v = value(arg.c_str());
+      if (v) options.soakReplay = driver::decodeSteps(v);
+      if (!options.soakReplay) return usageError("--replay needs the steps a soak printed, e.g. \"t17.12 k0.5\"");
     } else if (arg == "--steps") {
       const char* v = value(arg.c_str());
       try {
@@ -234,7 +241,9 @@ int main(int argc, char** argv) {
       driver::SoakOptions soak;
       soak.resourcesDir = options.resourcesDir;
       soak.saveDir = options.saveDir;
-      return driver::runSoakCommand(soak, options.soakSeeds, options.soakSteps, std::cout);
+      if (options.soakReplay && options.soakSeeds.size() != 1) return usageError("--replay goes with one --soak seed");
+      return driver::runSoakCommand(soak, options.soakSeeds, options.soakSteps, std::cout,
+                                    options.soakReplay ? &*options.soakReplay : nullptr);
     }
     case Options::Mode::CheckContent:
       return contentcheck::runContentCheck(options.resourcesDir, std::cout);
