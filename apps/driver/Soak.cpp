@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "apps/driver/Readout.h"
@@ -63,10 +63,9 @@ struct Weighted {
   int weight;
 };
 constexpr Weighted kMix[] = {
-    {SoakAction::Tap, 48},      {SoakAction::Drag, 6},       {SoakAction::Wait, 8},
-    {SoakAction::TownMap, 10},  {SoakAction::LoadScene, 3},  {SoakAction::ClockJump, 6},
-    {SoakAction::CrossFourAm, 2}, {SoakAction::Relaunch, 3}, {SoakAction::Kill, 2},
-    {SoakAction::CloseAll, 12},
+    {SoakAction::Tap, 48},      {SoakAction::Drag, 6},      {SoakAction::Wait, 8},        {SoakAction::TownMap, 10},
+    {SoakAction::LoadScene, 3}, {SoakAction::ClockJump, 6}, {SoakAction::CrossFourAm, 2}, {SoakAction::Relaunch, 3},
+    {SoakAction::Kill, 2},      {SoakAction::CloseAll, 12},
 };
 
 constexpr std::int32_t kWaitFrames[] = {6, 30, 120, 300, 900};
@@ -88,14 +87,30 @@ SoakStep drawStep(Draws& d) {
   s.action = action;
   s.pick = static_cast<std::uint32_t>(d.next() & 0xFFFFFFu);
   switch (action) {
-    case SoakAction::Tap: s.amount = 1 + d.below(45); break;
-    case SoakAction::Drag: s.amount = d.below(1 << 16); break;
-    case SoakAction::Wait: s.amount = kWaitFrames[d.below(5)]; break;
-    case SoakAction::ClockJump: s.amount = kClockJumps[d.below(4)]; break;
-    case SoakAction::CrossFourAm: s.amount = 600 + d.below(600); break;
-    case SoakAction::Relaunch: s.amount = 30 + d.below(120); break;
-    case SoakAction::Kill: s.amount = d.below(20); break;
-    default: s.amount = 0; break;
+    case SoakAction::Tap:
+      s.amount = 1 + d.below(45);
+      break;
+    case SoakAction::Drag:
+      s.amount = d.below(1 << 16);
+      break;
+    case SoakAction::Wait:
+      s.amount = kWaitFrames[d.below(5)];
+      break;
+    case SoakAction::ClockJump:
+      s.amount = kClockJumps[d.below(4)];
+      break;
+    case SoakAction::CrossFourAm:
+      s.amount = 600 + d.below(600);
+      break;
+    case SoakAction::Relaunch:
+      s.amount = 30 + d.below(120);
+      break;
+    case SoakAction::Kill:
+      s.amount = d.below(20);
+      break;
+    default:
+      s.amount = 0;
+      break;
   }
   return s;
 }
@@ -164,12 +179,12 @@ std::vector<Target> withHandler(const std::vector<Target>& all, std::string_view
 // --- what the child tells the parent -------------------------------------------------------
 
 enum class Record : std::uint8_t {
-  Scene = 'S',   // the step index and the scene now open
-  Fault = 'F',   // the step index, the check's kind and what it saw
-  Ack = 'A',     // the step index and the whole save as committed
-  Ends = 'E',    // the process ends after this step: "kill" or "quit", and the clock to go on with
-  Done = 'D',    // every step ran
-  GateOpen = 'G', // windows were closed, and the world took touches again
+  Scene = 'S',     // the step index and the scene now open
+  Fault = 'F',     // the step index, the check's kind and what it saw
+  Ack = 'A',       // the step index and the whole save as committed
+  Ends = 'E',      // the process ends after this step: "kill" or "quit", and the clock to go on with
+  Done = 'D',      // every step ran
+  GateOpen = 'G',  // windows were closed, and the world took touches again
 };
 
 class Message {
@@ -230,15 +245,18 @@ class Reader {
     const int kind = at_ < bytes_.size() ? bytes_[at_] : 0;
     ++at_;
     switch (kind) {
-      case 1: return static_cast<std::int32_t>(u32());
+      case 1:
+        return static_cast<std::int32_t>(u32());
       case 2: {
         const std::uint32_t bits = u32();
         float f = 0;
         std::memcpy(&f, &bits, sizeof f);
         return f;
       }
-      case 3: return string();
-      default: return std::monostate{};
+      case 3:
+        return string();
+      default:
+        return std::monostate{};
     }
   }
   bool atEnd() const { return at_ >= bytes_.size(); }
@@ -269,8 +287,8 @@ std::string formatValue(const engine::StoreValue& v) {
 // --- the game in the child -----------------------------------------------------------------
 
 struct Segment {
-  int first = 0;                 // the step it starts at
-  engine::LocalDateTime clock;   // the device clock it opens with
+  int first = 0;                // the step it starts at
+  engine::LocalDateTime clock;  // the device clock it opens with
 };
 
 class SoakGame {
@@ -352,9 +370,12 @@ class SoakGame {
         if (targets.empty()) return settle(s.amount);
         return tap(targets[s.pick % targets.size()].point, s.amount);
       }
-      case SoakAction::Drag: return drag(s);
-      case SoakAction::Wait: return settle(s.amount);
-      case SoakAction::TownMap: return travel(s);
+      case SoakAction::Drag:
+        return drag(s);
+      case SoakAction::Wait:
+        return settle(s.amount);
+      case SoakAction::TownMap:
+        return travel(s);
       case SoakAction::LoadScene:
         // The game itself opens places directly only once a language is chosen (the chooser, the
         // daily reset, the options); before that a place has no language to name itself in.
@@ -377,15 +398,18 @@ class SoakGame {
       case SoakAction::Relaunch:
         launch();
         return settle(s.amount);
-      case SoakAction::Kill: return kill(s, index);
-      case SoakAction::CloseAll: return closeAll(s, index);
+      case SoakAction::Kill:
+        return kill(s, index);
+      case SoakAction::CloseAll:
+        return closeAll(s, index);
     }
   }
 
   void drag(const SoakStep& s) {
     const std::vector<Target> targets = reachableTargets(world());
     const engine::Vec2 size = world().input().screenSize();
-    const engine::Vec2 from = targets.empty() ? engine::Vec2{size.x / 2, size.y / 2} : targets[s.pick % targets.size()].point;
+    const engine::Vec2 from =
+        targets.empty() ? engine::Vec2{size.x / 2, size.y / 2} : targets[s.pick % targets.size()].point;
     const engine::Vec2 by = dragOffset(s.amount);
     world().input().pointerDown(from);
     frame();
@@ -497,7 +521,8 @@ class SoakGame {
   void checkAfterStep(int index) {
     if (!loggedError_.empty()) fault(index, "error", "the game logged an error: " + loggedError_);
     // Every item's count: the family's keys without their id.
-    static const std::string inventory = savekey::MyInventoryCount(0).substr(0, savekey::MyInventoryCount(0).size() - 1);
+    static const std::string inventory =
+        savekey::MyInventoryCount(0).substr(0, savekey::MyInventoryCount(0).size() - 1);
     for (const auto& [key, value] : store().entries()) {
       const bool counted = key == savekey::MyCoin || key == savekey::MyCash || key.rfind(inventory, 0) == 0;
       if (counted) {
@@ -505,7 +530,8 @@ class SoakGame {
         if (!i) fault(index, "unreadable", key + " holds " + formatValue(value) + ", not a whole number");
         if (*i < 0) fault(index, "negative", key + " is " + std::to_string(*i));
       }
-      if (key.rfind(savekey::Prefix, 0) != 0) fault(index, "unreadable", "the key \"" + key + "\" does not begin with \"save\"");
+      if (key.rfind(savekey::Prefix, 0) != 0)
+        fault(index, "unreadable", "the key \"" + key + "\" does not begin with \"save\"");
       if (const auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
         fault(index, "unreadable", key + " holds a real that is not finite");
       }
@@ -607,7 +633,8 @@ std::string lostSinceAcknowledged(const fs::path& folder, const std::vector<engi
       return acked[i].first + " = " + formatValue(acked[i].second) + " was committed, and the reopened save lacks it";
     }
     if (i >= acked.size() || found[j].first < acked[i].first) {
-      return found[j].first + " = " + formatValue(found[j].second) + " is in the reopened save, and was never committed";
+      return found[j].first + " = " + formatValue(found[j].second) +
+             " is in the reopened save, and was never committed";
     }
     if (acked[i].second != found[j].second) {
       return acked[i].first + " was committed as " + formatValue(acked[i].second) + ", and reopens as " +
@@ -624,20 +651,29 @@ std::string lostSinceAcknowledged(const fs::path& folder, const std::vector<engi
 std::string describe(const SoakStep& s) {
   const std::string pick = std::to_string(s.pick);
   switch (s.action) {
-    case SoakAction::Tap: return "tap target " + pick + ", settle " + std::to_string(s.amount) + " frames";
+    case SoakAction::Tap:
+      return "tap target " + pick + ", settle " + std::to_string(s.amount) + " frames";
     case SoakAction::Drag: {
       const engine::Vec2 by = dragOffset(s.amount);
       return "drag target " + pick + " by (" + std::to_string(static_cast<int>(by.x)) + ", " +
              std::to_string(static_cast<int>(by.y)) + ") px";
     }
-    case SoakAction::Wait: return "wait " + std::to_string(s.amount) + " frames";
-    case SoakAction::TownMap: return "town map, destination " + pick;
-    case SoakAction::LoadScene: return "load scene " + pick + " directly";
-    case SoakAction::ClockJump: return "clock jump " + std::string(s.amount > 0 ? "+" : "") + std::to_string(s.amount) + " s";
-    case SoakAction::CrossFourAm: return "clock to 03:59:50, run " + std::to_string(s.amount) + " frames";
-    case SoakAction::Relaunch: return "relaunch, settle " + std::to_string(s.amount) + " frames";
-    case SoakAction::Kill: return "SIGKILL after " + std::to_string(s.amount + 1) + " frames, reopen";
-    case SoakAction::CloseAll: return "close every window (" + pick + ")";
+    case SoakAction::Wait:
+      return "wait " + std::to_string(s.amount) + " frames";
+    case SoakAction::TownMap:
+      return "town map, destination " + pick;
+    case SoakAction::LoadScene:
+      return "load scene " + pick + " directly";
+    case SoakAction::ClockJump:
+      return "clock jump " + std::string(s.amount > 0 ? "+" : "") + std::to_string(s.amount) + " s";
+    case SoakAction::CrossFourAm:
+      return "clock to 03:59:50, run " + std::to_string(s.amount) + " frames";
+    case SoakAction::Relaunch:
+      return "relaunch, settle " + std::to_string(s.amount) + " frames";
+    case SoakAction::Kill:
+      return "SIGKILL after " + std::to_string(s.amount + 1) + " frames, reopen";
+    case SoakAction::CloseAll:
+      return "close every window (" + pick + ")";
   }
   return "?";
 }
@@ -760,8 +796,12 @@ SoakRun runSoak(const SoakOptions& options, std::uint64_t seed, const std::vecto
           lastStep = index;
           break;
         }
-        case Record::Done: done = true; break;
-        case Record::GateOpen: ++result.gateChecks; break;
+        case Record::Done:
+          done = true;
+          break;
+        case Record::GateOpen:
+          ++result.gateChecks;
+          break;
       }
     }
     ::close(ends[0]);
@@ -858,8 +898,8 @@ int runSoakCommand(const SoakOptions& options, const std::vector<std::uint64_t>&
         << ", from a new game with seed " << seed << "):\n";
     for (std::size_t i = 0; i < shortest.size(); ++i) out << "    " << i << ": " << describe(shortest[i]) << "\n";
     out << "  replay: moonpurr --soak " << seed << " --replay \"" << encodeSteps(shortest) << "\"\n";
-    out << "  which ends in " << confirmed.fault.scene << ": [" << confirmed.fault.kind << "] " << confirmed.fault.message
-        << "\n";
+    out << "  which ends in " << confirmed.fault.scene << ": [" << confirmed.fault.kind << "] "
+        << confirmed.fault.message << "\n";
   }
   char total[200];
   std::snprintf(total, sizeof total, "soak: %zu seeds, %ld steps, %.1f s, %zu scenes reached, %d with a fault\n",

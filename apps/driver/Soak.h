@@ -26,16 +26,16 @@
 namespace driver {
 
 enum class SoakAction : std::uint8_t {
-  Tap,         // a reachable button or world touch area, then some frames to settle
-  Drag,        // press on a reachable target and pull the finger across the screen
-  Wait,        // let game time pass
-  TownMap,     // open the town map and take one of its destinations, as a player travels
-  LoadScene,   // open a scene directly, as the language chooser and the daily reset do
-  ClockJump,   // the player moves the device clock by an hour or a day, either way
-  CrossFourAm, // the clock is set just before 04:00 and runs across it: a new game day
-  Relaunch,    // the game is swiped away and opened again
-  Kill,        // the process dies with SIGKILL after some frames; the save is reopened
-  CloseAll,    // every reachable close button is tapped until none is left; then the gate is open
+  Tap,          // a reachable button or world touch area, then some frames to settle
+  Drag,         // press on a reachable target and pull the finger across the screen
+  Wait,         // let game time pass
+  TownMap,      // open the town map and take one of its destinations, as a player travels
+  LoadScene,    // open a scene directly, as the language chooser and the daily reset do
+  ClockJump,    // the player moves the device clock by an hour or a day, either way
+  CrossFourAm,  // the clock is set just before 04:00 and runs across it: a new game day
+  Relaunch,     // the game is swiped away and opened again
+  Kill,         // the process dies with SIGKILL after some frames; the save is reopened
+  CloseAll,     // every reachable close button is tapped until none is left; then the gate is open
 };
 
 struct SoakStep {
@@ -63,7 +63,9 @@ std::string soakLanguage(std::uint64_t seed);
 
 struct SoakFault {
   int step = -1;  // index into the step list; -1 when nothing went wrong
-  std::string kind;     // which check failed: "error", "negative", "gate", "unreadable", "lost", "crash"
+  // Which check failed: "error", "negative", "gate", "unreadable", "lost", "crash", or "planted"
+  // for a test's own check.
+  std::string kind;
   std::string message;  // what the check saw
   std::string scene;    // the scene open when it failed
   bool found() const { return step >= 0; }

@@ -43,7 +43,8 @@ TEST(SoakShrink, BringsAPlantedFaultDownToTheStepsThatCauseIt) {
        2},
       {"the third relaunch",
        [](const Steps& s) {
-         return std::count_if(s.begin(), s.end(), [](const SoakStep& x) { return x.action == SoakAction::Relaunch; }) >= 3;
+         return std::count_if(s.begin(), s.end(), [](const SoakStep& x) { return x.action == SoakAction::Relaunch; }) >=
+                3;
        },
        3},
   };
@@ -76,8 +77,7 @@ TEST(SoakSteps, TheSameSeedGivesTheSameSteps) {
   }
   // What a fault report prints replays as the same steps; anything else is refused.
   EXPECT_EQ(decodeSteps(encodeSteps(a)), a);
-  EXPECT_EQ(decodeSteps("c0.-86400, k3.5"),
-            (Steps{{SoakAction::ClockJump, 0, -86400}, {SoakAction::Kill, 3, 5}}));
+  EXPECT_EQ(decodeSteps("c0.-86400, k3.5"), (Steps{{SoakAction::ClockJump, 0, -86400}, {SoakAction::Kill, 3, 5}}));
   for (const char* bad : {"q1.2", "t1", "t1.", "t.5", "t1.x", "t1.2x"}) EXPECT_FALSE(decodeSteps(bad)) << bad;
   bool korean = false;
   bool english = false;
@@ -124,7 +124,8 @@ TEST(SoakRun, AFaultFoundInTheGameShrinksToTheStepsThatCauseIt) {
   const SoakRun run = runSoak(options, seed, steps);
   ASSERT_TRUE(run.fault.found());
   EXPECT_EQ(run.fault.kind, "planted");
-  const Steps shortest = shrinkSteps(steps, [&](const Steps& s) { return runSoak(options, seed, s).fault.kind == "planted"; });
+  const Steps shortest =
+      shrinkSteps(steps, [&](const Steps& s) { return runSoak(options, seed, s).fault.kind == "planted"; });
   EXPECT_TRUE(holds(shortest, nextDay));
   EXPECT_LE(shortest.size(), 3u);
   EXPECT_EQ(runSoak(options, seed, shortest).fault.kind, "planted");
