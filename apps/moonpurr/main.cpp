@@ -1,9 +1,12 @@
 // Moonpurr's front door: one program for the game window, the headless script player, the text
 // mode and the content checker.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptCommands.h"
 #include "apps/driver/ScriptPlayer.h"
+#include "apps/driver/Soak.h"
 #include "apps/driver/TextMode.h"
 #include "apps/window/WindowApp.h"
 #include "engine/core/Log.h"
@@ -19,7 +23,7 @@
 namespace {
 
 struct Options {
-  enum class Mode { Window, Play, Text, CheckContent };
+  enum class Mode { Window, Play, Text, CheckContent, Soak };
   Mode mode = Mode::Window;
   std::vector<std::string> scripts;
   std::string saveDir;
@@ -30,6 +34,10 @@ struct Options {
   std::string screenshot;
   int width = 1280;
   int height = 720;
+  // --soak: the seeds to play and how many steps each.
+  std::vector<std::uint64_t> soakSeeds;
+  int soakSteps = 1000;
+  std::optional<std::vector<driver::SoakStep>> soakReplay;
 };
 
 void printUsage(std::FILE* out) {
@@ -43,6 +51,10 @@ void printUsage(std::FILE* out) {
                "  --play SCRIPT...    play scripts headless; exit status 0 when every check passed\n"
                "  --text              play in the terminal\n"
                "  --check-content     check the shipped tables and scenes\n"
+               "  --soak SEEDS        tap at random from a new game, checking the game after every step;\n"
+               "                      SEEDS is N, A-B or A,B,C; --steps N (default 1000) each; on a fault,\n"
+               "                      the shortest steps that repeat it (--replay STEPS plays them again);\n"
+               "                      --save-dir DIR keeps the saves\n"
                "  --screenshot FILE   write what the window would show to a PNG, after the --play script\n"
                "                      or, without one, once the game has reached its title\n"
                "\n"
@@ -129,6 +141,32 @@ bool parseSize(const std::string& text, int& width, int& height) {
   }
 }
 
+// "7", "1-20" or "3,5,8".
+bool parseSeeds(const std::string& text, std::vector<std::uint64_t>& seeds) {
+  try {
+    std::size_t used = 0;
+    if (const auto dash = text.find('-'); dash != std::string::npos && dash > 0) {
+      const std::uint64_t from = std::stoull(text.substr(0, dash), &used);
+      if (used != dash) return false;
+      const std::uint64_t to = std::stoull(text.substr(dash + 1), &used);
+      if (used != text.size() - dash - 1 || to < from || to - from >= 100000) return false;
+      for (std::uint64_t s = from; s <= to; ++s) seeds.push_back(s);
+      return true;
+    }
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t comma = std::min(text.find(',', at), text.size());
+      const std::string one = text.substr(at, comma - at);
+      if (one.empty() || one[0] == '-') return false;
+      seeds.push_back(std::stoull(one, &used));
+      if (used != one.size()) return false;
+      at = comma + 1;
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +191,22 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::Play;
       while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) options.scripts.emplace_back(argv[++i]);
       if (options.scripts.empty()) return usageError("--play needs at least one script");
+    } else if (arg == "--soak") {
+      options.mode = Options::Mode::Soak;
+      const char* v = value(arg.c_str());
+      if (!v || !parseSeeds(v, options.soakSeeds)) return usageError("--soak needs seeds: N, A-B or A,B,C");
+    } else if (arg == "--replay") {
+      const char* v = value(arg.c_str());
+      if (v) options.soakReplay = driver::decodeSteps(v);
+      if (!options.soakReplay) return usageError("--replay needs the steps a soak printed, e.g. \"t17.12 k0.5\"");
+    } else if (arg == "--steps") {
+      const char* v = value(arg.c_str());
+      try {
+        options.soakSteps = v ? std::stoi(v) : 0;
+      } catch (const std::exception&) {
+        options.soakSteps = 0;
+      }
+      if (options.soakSteps <= 0) return usageError("--steps needs a number of steps above 0");
     } else if (arg == "--text") {
       options.mode = Options::Mode::Text;
     } else if (arg == "--check-content") {
@@ -186,6 +240,14 @@ int main(int argc, char** argv) {
   switch (options.mode) {
     case Options::Mode::Play:
       return playScripts(options);
+    case Options::Mode::Soak: {
+      driver::SoakOptions soak;
+      soak.resourcesDir = options.resourcesDir;
+      soak.saveDir = options.saveDir;
+      if (options.soakReplay && options.soakSeeds.size() != 1) return usageError("--replay goes with one --soak seed");
+      return driver::runSoakCommand(soak, options.soakSeeds, options.soakSteps, std::cout,
+                                    options.soakReplay ? &*options.soakReplay : nullptr);
+    }
     case Options::Mode::CheckContent:
       return contentcheck::runContentCheck(options.resourcesDir, std::cout);
     case Options::Mode::Window: {
