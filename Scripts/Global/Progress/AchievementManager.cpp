@@ -3,6 +3,7 @@
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -21,7 +22,7 @@ std::string localized(const CSVRow& row, const std::string& column) {
 
 void AchievementManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   FillLists();
   for (std::size_t i = 0; i < achievementList.size(); ++i) {
     if (achievementList[i]) achievementList[i]->setTag(std::to_string(i));

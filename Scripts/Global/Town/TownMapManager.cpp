@@ -7,6 +7,7 @@
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -40,7 +41,7 @@ const CSVTable& navigation() { return CSVReader::Read("CSV/Navigation"); }
 
 }  // namespace
 
-void TownMapManager::awake() { strLanguage = store().getString(savekey::Language); }
+void TownMapManager::awake() { strLanguage = SavedLanguage(); }
 
 void TownMapManager::start() {
   setActive(panelTownMap, false);
@@ -120,7 +121,8 @@ void TownMapManager::ShowMap() {
 
 void TownMapManager::SetBtnAni(std::size_t i) {
   const std::string key = savekey::MapBtnAni(static_cast<int>(i));
-  if (store().getInt(key) != 0) {
+  // Not yet played in a new game: an odd value reads as not played, and it plays once.
+  if (SavedFlag(key) != 0) {
     setAnimation(*btnList_Map[i], false);
     return;
   }
@@ -205,6 +207,10 @@ void TownMapManager::DataMineType() {
 }
 
 void TownMapManager::DataMineIcon() {
+  // A mine the table does not know is drawn afresh, as at the day's first opening of the map;
+  // the badge and the mine window then show a real mine instead of a blank icon.
+  const bool drawn = store().hasKey(savekey::MineType);
+  if (drawn && SavedTableId(savekey::MineType, "CSV/Mine") == 0) DataMineType();
   const int type = store().getInt(savekey::MineType);
   for (const CSVRow& row : CSVReader::Read("CSV/Mine")) {
     if (row["id"].asInt() == type) strMineIcon = row["icon"].asString();
