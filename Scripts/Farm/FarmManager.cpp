@@ -181,7 +181,7 @@ void FarmManager::HideOrShowList(const std::vector<engine::Ref<engine::GameObjec
 
 void FarmManager::ShowSavedPet() {
   for (std::size_t p = 0; p < petSpot.size() && p < intList_PetId.size(); ++p) {
-    if (store().getInt(savekey::FarmPet(intList_PetId[p])) != 1) continue;
+    if (SavedFlag(savekey::FarmPet(intList_PetId[p])) != 1) continue;
     setActive(petSpot[p], true);
     startSequence(PetMoveRight(static_cast<int>(p)));
   }

@@ -47,7 +47,7 @@ void PetManager::start() {
   setActive(bgGage, true);
   setActive(imageEffect, false);
   FollowPet();
-  if (store().getInt(savekey::FarmPet(petId)) == 1) {
+  if (SavedFlag(savekey::FarmPet(petId)) == 1) {
     perGage = gageW / static_cast<float>(maxTime);
     if (!countdown->Elapsed()) {
       SetGetItem();

@@ -36,6 +36,11 @@ void mendInt(std::string_view key, std::int32_t value) {
 
 bool shipped(const char* table) { return engine::resources().exists(table); }
 
+bool hasId(const char* table, int id) {
+  const CSVTable& rows = CSVReader::Read(table);
+  return std::any_of(rows.begin(), rows.end(), [id](const CSVRow& row) { return row["id"].asInt() == id; });
+}
+
 }  // namespace
 
 std::string SavedLanguage() {
@@ -64,13 +69,17 @@ std::string SavedChoice(std::string_view key, const std::vector<std::string>& al
 
 int SavedTableId(std::string_view key, const char* table) {
   const int saved = store().getInt(key);
-  if (saved == 0 || !shipped(table)) return saved;
-  for (const CSVRow& row : CSVReader::Read(table)) {
-    if (row["id"].asInt() == saved) return saved;
-  }
+  if (saved == 0 || !shipped(table) || hasId(table, saved)) return saved;
   warnOutOfDomain(key, std::to_string(saved), "0");
   store().deleteKey(key);
   return 0;
+}
+
+int SavedTableIdKept(std::string_view key, const char* table, int fallback) {
+  const int saved = store().getInt(key);
+  if (!shipped(table) || hasId(table, saved)) return saved;
+  warnOutOfDomain(key, std::to_string(saved), std::to_string(fallback));
+  return fallback;
 }
 
 std::int32_t SavedClamped(std::string_view key, std::int32_t low, std::int32_t high) {

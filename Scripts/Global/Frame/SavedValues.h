@@ -29,6 +29,10 @@ std::string SavedChoice(std::string_view key, const std::vector<std::string>& al
 // otherwise 0.
 int SavedTableId(std::string_view key, const char* table);
 
+// The same check for a key whose saved value is kept as it stands: an unknown id reads as
+// `fallback`, with a warning at each read, and the save is left alone.
+int SavedTableIdKept(std::string_view key, const char* table, int fallback);
+
 // An integer key held to [low, high]: a value outside reads as the nearer bound. A missing key
 // reads 0, as before.
 std::int32_t SavedClamped(std::string_view key, std::int32_t low,

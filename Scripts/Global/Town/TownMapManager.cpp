@@ -207,12 +207,12 @@ void TownMapManager::DataMineType() {
 }
 
 void TownMapManager::DataMineIcon() {
-  // A mine the table does not know is drawn afresh, as at the day's first opening of the map;
-  // the badge and the mine window then show a real mine instead of a blank icon.
-  const bool drawn = store().hasKey(savekey::MineType);
-  if (drawn && SavedTableId(savekey::MineType, "CSV/Mine") == 0) DataMineType();
-  const int type = store().getInt(savekey::MineType);
-  for (const CSVRow& row : CSVReader::Read("CSV/Mine")) {
+  // The day's draw stands as saved: the same day never draws again. A mine the table does not
+  // know shows as the common mine, the first row (four days in five), not as a blank icon.
+  const CSVTable& mines = CSVReader::Read("CSV/Mine");
+  const int commonMine = mines.empty() ? 0 : mines.front()["id"].asInt();
+  const int type = SavedTableIdKept(savekey::MineType, "CSV/Mine", commonMine);
+  for (const CSVRow& row : mines) {
     if (row["id"].asInt() == type) strMineIcon = row["icon"].asString();
   }
   if (iconTodayType_OnMap) iconTodayType_OnMap->sprite = "icon/" + strMineIcon;
