@@ -53,17 +53,10 @@ std::string SavedLanguage() {
   const std::string device = engine::device().language();
   const auto onDevice = std::find_if(codes.begin(), codes.end(), [&](const std::string& c) { return sameCode(c, device); });
   const std::string fallback = onDevice != codes.end() ? *onDevice : codes.empty() ? std::string() : codes.front();
+  // Not chosen yet: the language chooser still has to ask, so the save stays without one.
+  if (!store().hasKey(savekey::Language)) return fallback;
   warnOutOfDomain(savekey::Language, "\"" + saved + "\"", "\"" + fallback + "\"");
   store().setString(savekey::Language, fallback);
-  return fallback;
-}
-
-std::string SavedChoice(std::string_view key, const std::vector<std::string>& allowed, const std::string& fallback) {
-  if (!store().hasKey(key)) return fallback;
-  const std::string saved = store().getString(key);
-  if (std::find(allowed.begin(), allowed.end(), saved) != allowed.end()) return saved;
-  warnOutOfDomain(key, "\"" + saved + "\"", "\"" + fallback + "\"");
-  store().setString(key, fallback);
   return fallback;
 }
 
@@ -76,6 +69,7 @@ int SavedTableId(std::string_view key, const char* table) {
 }
 
 int SavedTableIdKept(std::string_view key, const char* table, int fallback) {
+  if (!store().hasKey(key)) return fallback;
   const int saved = store().getInt(key);
   if (!shipped(table) || hasId(table, saved)) return saved;
   warnOutOfDomain(key, std::to_string(saved), std::to_string(fallback));
@@ -83,7 +77,6 @@ int SavedTableIdKept(std::string_view key, const char* table, int fallback) {
 }
 
 std::int32_t SavedClamped(std::string_view key, std::int32_t low, std::int32_t high) {
-  // A key not yet written is the game's own "not yet", whatever the bounds say.
   if (!store().hasKey(key)) return 0;
   const std::int32_t saved = store().getInt(key);
   const std::int32_t held = std::clamp(saved, low, std::max(low, high));

@@ -15,26 +15,23 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The player's language: a `code` of the `Language` table. Otherwise the device's language if
-// the table has it (the codes match in any case, "en" is "En"), else the table's first row.
+// the table has it (the codes match in any case, "en" is "En"), else the table's first row. Not
+// chosen yet, it reads the same but is not written: the chooser still asks.
 std::string SavedLanguage();
-
-// A string key that must be one of `allowed`; otherwise `fallback`. A missing key reads as
-// `fallback` without a warning: that is the new game.
-std::string SavedChoice(std::string_view key, const std::vector<std::string>& allowed, const std::string& fallback);
 
 // An integer key that must be 0 (nothing chosen yet) or an `id` of the table ("CSV/Mine");
 // otherwise 0.
 int SavedTableId(std::string_view key, const char* table);
 
 // The same check for a key whose saved value is kept as it stands: an unknown id reads as
-// `fallback`, with a warning at each read, and the save is left alone.
+// `fallback`, with a warning at each read, and the save is left alone. A missing key reads as
+// `fallback` without a warning.
 int SavedTableIdKept(std::string_view key, const char* table, int fallback);
 
 // An integer key held to [low, high]: a value outside reads as the nearer bound. A missing key
-// reads 0, as before.
+// reads 0 whatever the bounds: a value not yet written is the game's own state.
 std::int32_t SavedClamped(std::string_view key, std::int32_t low,
                           std::int32_t high = std::numeric_limits<std::int32_t>::max());
 
