@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                "saveTutorial3"},
         Poison{"map_button_row_odd", "store int saveMapBtnAni0 -1\n",
                "tap TownMapManager.BtnOpenMap\nexpect key saveMapBtnAni0 == 1\n", "saveMapBtnAni0"},
+        // The town store opens at level 7: an odd flag leaves its place locked on the map.
+        Poison{"map_place_flag_odd", "store int saveUnlockTownStore -1\n",
+               "tap TownMapManager.BtnOpenMap\nexpect interactable TownMapManager.btnList_Map[4] no\n",
+               "saveUnlockTownStore"},
         Poison{"witch_farm_flags_odd", "store int saveAlchemyRoom 7\nstore int saveUnlockAlchemyRoom -1\n",
                std::string(kToTheWitchFarm) + "expect hidden WitchFarmManager.btn_AlchemyRoomLocked\n",
                "saveAlchemyRoom"},

@@ -102,7 +102,8 @@ void TownMapManager::ShowMap() {
     engine::Button* button = entry(btnList_Map, i);
     if (!button) continue;
     engine::Image* image = imageOf(*button);
-    if (store().getInt(savekey::Flag(strList_OpenCode[i])) != 0) {
+    // Locked in a new game: an odd value reads as locked.
+    if (SavedFlag(savekey::Flag(strList_OpenCode[i])) != 0) {
       if (engine::Text* label = entry(textList_MapName, i)) {
         label->text = strList_MapName[i];
         label->outlineWidth = 0.5f;
@@ -155,8 +156,8 @@ void TownMapManager::ShowAttentionMark() {
   for (const auto& mark : iconList_Attention) setActive(mark, false);
   for (std::size_t i = 0; i < strList_TutorialCode.size(); ++i) {
     // A place not tried yet: its opening flag is exactly 1 and its first-use flag still 0.
-    if (store().getInt(savekey::Flag(strList_TutorialCode[i])) == 1 &&
-        store().getInt(savekey::Flag(strList_SaveTutorialCode[i])) == 0) {
+    if (SavedFlag(savekey::Flag(strList_TutorialCode[i])) == 1 &&
+        SavedFlag(savekey::Flag(strList_SaveTutorialCode[i])) == 0) {
       ShowAttention(i);
     }
   }
