@@ -1,12 +1,13 @@
 // A save whose values the content does not know, played on the shipped game: one row per family
 // of keys the game reads. Each starts the game with the damaged value, reaches the witch's room
 // and then the place that reads the key, and must pass there with the new game's value in its
-// stead and one warning that names the key. A save with every value sound warns of nothing.
+// stead and one warning that names the key. An intact save warns of nothing.
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/driver/Script.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A player on an English device, level 1, who has met the elder; the town hall's order cycle
 // started an hour ago, so the board shows what the save holds instead of drawing a new cycle.
-constexpr const char* kSoundSave = R"(language en
+constexpr const char* kIntactSave = R"(language en
 clock 2024-03-05 12:00:00
 store str saveLanguage "En"
 store str saveExitGameDate "2024-03-05"
@@ -70,7 +71,7 @@ store int saveMineResetDay 1
 
 struct Poison {
   const char* label;
-  std::string damage;  // store lines after the sound save's, before the start
+  std::string damage;  // store lines after the intact save's, before the start
   std::string reach;   // taps from the room to the place that reads the key, with its checks
   const char* key;     // the key the warning must name
 };
@@ -113,14 +114,14 @@ class PoisonedSaveTest : public ::testing::TestWithParam<Poison> {};
 
 TEST_P(PoisonedSaveTest, TheGameGoesOnWithTheNewGamesValueAndNamesTheKey) {
   const Poison& c = GetParam();
-  const Played p = play(kSoundSave + c.damage + kToTheRoom + c.reach);
+  const Played p = play(kIntactSave + c.damage + kToTheRoom + c.reach);
   EXPECT_TRUE(p.result.ok()) << p.output;
   EXPECT_GT(p.result.passed, 0) << p.output;
   int naming = 0;
   for (const std::string& line : p.warnings) {
     if (line.find(c.key) != std::string::npos) ++naming;
   }
-  // Mended at the first read: the readers after it see the sound value and stay quiet.
+  // Mended at the first read: the readers after it see the new game's value and stay quiet.
   EXPECT_EQ(naming, 1) << "warnings:\n" << joined(p.warnings) << p.output;
 }
 
@@ -212,13 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                "saveSound"}),
     testsupport::ByLabel{});
 
-// The same walks on the sound save warn of nothing: good values are never taken for damage.
-TEST(PoisonedSaveTest, ASoundSaveWarnsOfNothing) {
-  const std::string walks[] = {kToTheBoard, kToTheWitchFarm, std::string(kMineOpen) + "store int saveMineType 2\n"};
-  for (const std::string& walk : walks) {
-    const bool storesFirst = walk.starts_with("store");
-    const Played p = storesFirst ? play(kSoundSave + walk + kToTheRoom + "tap TownMapManager.BtnOpenMap\n")
-                                 : play(kSoundSave + std::string(kToTheRoom) + walk);
+// The same walks on the intact save warn of nothing: good values are never taken for damage.
+TEST(IntactSaveTest, WarnsOfNothing) {
+  const std::pair<std::string, std::string> walks[] = {
+      {"", kToTheBoard},
+      {"", kToTheWitchFarm},
+      {std::string(kMineOpen) + "store int saveMineType 2\n", "tap TownMapManager.BtnOpenMap\n"},
+  };
+  for (const auto& [save, reach] : walks) {
+    const Played p = play(kIntactSave + save + kToTheRoom + reach);
     EXPECT_TRUE(p.result.ok()) << p.output;
     EXPECT_TRUE(p.warnings.empty()) << "warnings:\n" << joined(p.warnings);
   }
