@@ -5,6 +5,7 @@
 #include "Scripts/Global/Ads/AdsManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Town/DialogueManager.h"
@@ -48,7 +49,7 @@ void playRepair(const engine::Ref<engine::GameObject>& broken) {
 
 void FarmManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   DataPetId();
   DataItemIcon();
   if (store().getInt(savekey::FarmStore) == 0) DataFarmStoreInfomation();
@@ -180,7 +181,7 @@ void FarmManager::HideOrShowList(const std::vector<engine::Ref<engine::GameObjec
 
 void FarmManager::ShowSavedPet() {
   for (std::size_t p = 0; p < petSpot.size() && p < intList_PetId.size(); ++p) {
-    if (store().getInt(savekey::FarmPet(intList_PetId[p])) != 1) continue;
+    if (SavedFlag(savekey::FarmPet(intList_PetId[p])) != 1) continue;
     setActive(petSpot[p], true);
     startSequence(PetMoveRight(static_cast<int>(p)));
   }

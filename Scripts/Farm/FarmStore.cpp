@@ -5,6 +5,7 @@
 #include "Scripts/Farm/FarmManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -40,7 +41,9 @@ void FarmStore::SetTag() {
 }
 
 bool FarmStore::Owned(std::size_t pet) const {
-  return store().getInt(savekey::FarmPet(at(FarmManager::intList_PetId, pet, 0))) > 0;
+  // Not owned in a new game: an odd value reads as not owned here and on the farm alike, so a pet
+  // is never paid for yet missing from its spot.
+  return SavedFlag(savekey::FarmPet(at(FarmManager::intList_PetId, pet, 0))) == 1;
 }
 
 void FarmStore::Btn_OpenFarmStore() {

@@ -6,6 +6,7 @@
 #include "Scripts/Farm/FarmManager.h"
 #include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/AchievementManager.h"
@@ -46,7 +47,7 @@ void PetManager::start() {
   setActive(bgGage, true);
   setActive(imageEffect, false);
   FollowPet();
-  if (store().getInt(savekey::FarmPet(petId)) == 1) {
+  if (SavedFlag(savekey::FarmPet(petId)) == 1) {
     perGage = gageW / static_cast<float>(maxTime);
     if (!countdown->Elapsed()) {
       SetGetItem();
@@ -128,7 +129,7 @@ void PetManager::BtnGetItem() {
   setActive(imageEffect, false);
   setActive(imageItemCount, true);
   // The count before this one is added: the player sees it tick up as the icon flies to the bag.
-  setText(textItemCount, std::to_string(store().getInt(savekey::MyInventoryCount(itemId))));
+  setText(textItemCount, std::to_string(SavedClamped(savekey::MyInventoryCount(itemId), 0)));
   if (auto* inventory = InventoryManager::instance.get()) inventory->AddItem(itemId, 1);
   if (auto* bag = PutIntoBagManager::instance.get()) bag->ShowPutIntoIcon(itemId);
   if (auto* achievements = AchievementManager::instance.get()) achievements->AddAchievementCount("Farm");

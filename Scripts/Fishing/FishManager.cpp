@@ -4,6 +4,7 @@
 #include "Scripts/Global/Ads/AdsManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
@@ -32,7 +33,7 @@ constexpr double kBagDelaySeconds = 1.0;
 
 int drawIndex(std::size_t size) { return engine::random().range(0, static_cast<int>(size)); }
 
-int heldCount(int id) { return store().getInt(savekey::MyInventoryCount(id)); }
+int heldCount(int id) { return SavedClamped(savekey::MyInventoryCount(id), 0); }
 
 }  // namespace
 

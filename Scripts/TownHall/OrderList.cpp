@@ -9,6 +9,7 @@
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "engine/services/Random.h"
@@ -38,16 +39,21 @@ const V* draw(const std::vector<V>& list) {
 void OrderList::awake() { orderNum = std::atoi(gameObject().tag().c_str()); }
 
 void OrderList::ShowOrder() {
-  const int done = store().getInt(savekey::OrderRemainCount(orderNum));
+  // Orders done this cycle, 0 to all of them: a new cycle's slot starts at 0.
+  const int done = SavedClamped(savekey::OrderRemainCount(orderNum), 0, OrderManager::maxOrderCount);
   if (done >= OrderManager::maxOrderCount) {
     setActive(order, false);
     return;
   }
-  if (store().getInt(savekey::OrderId(orderNum)) == 0) {
+  // An order the table does not know reads as none drawn: the slot draws afresh.
+  if (SavedTableId(savekey::OrderId(orderNum), "CSV/Order") == 0) {
     SaveOrderId();
     // One townsperson asks every order of the slot in a cycle.
     if (done == 0) SaveNpc();
   }
+  // An asker who gives no orders is drawn again: the slot shows a face and a name the
+  // `NpcList` rows that ask have.
+  if (!SavedOrderNpc(savekey::OrderNpcName(orderNum), savekey::OrderNpcIcon(orderNum))) SaveNpc();
   DataSetOrder();
   ShowReward();
   SetBtnConfirmBtn();
@@ -100,7 +106,7 @@ void OrderList::DataGetOrderItem(std::size_t position, int id, int count) {
       if (*image) (*image)->sprite = "Icon/Inventory/I_" + row["image"].asString();
       setActive(*image, true);
     }
-    const int have = store().getInt(savekey::MyInventoryCount(id));
+    const int have = SavedClamped(savekey::MyInventoryCount(id), 0);
     const std::string amounts = std::to_string(have) + "/" + std::to_string(count);
     auto* countText = at(textList_orderCount, position);
     if (have < count) {
@@ -134,7 +140,7 @@ void OrderList::SetBtnConfirmBtn() {
 }
 
 void OrderList::ShowRemainCount() {
-  const int done = store().getInt(savekey::OrderRemainCount(orderNum));
+  const int done = SavedClamped(savekey::OrderRemainCount(orderNum), 0, OrderManager::maxOrderCount);
   setText(textRemainCount, std::to_string(done + 1) + " / " + std::to_string(OrderManager::maxOrderCount));
 }
 

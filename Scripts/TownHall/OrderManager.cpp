@@ -15,6 +15,7 @@
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -71,7 +72,7 @@ void settle(int coins, int deliveries) {
 
 void OrderManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   DataOrderId();
   DataFreeOrderId();
   DataNpc();
@@ -143,7 +144,11 @@ void OrderManager::start() {
   strGo = systemText(kGoText);
   // The first visit, or a cycle whose start cannot be read: a cycle starts now.
   if (!countdown.Elapsed()) ResetAllOrder();
-  if (store().getInt(savekey::OrderPayoutCount) > 0) startSequence(PayOwed());
+  // Deliveries owed: at most every order of one cycle, the two lists' and the free one's. Each
+  // pays its experience in turn, so a count past that would hold the game in the payout.
+  const int owed = SavedClamped(savekey::OrderPayoutCount, 0, 3 * maxOrderCount);
+  SavedClamped(savekey::OrderPayoutCoin, 0);
+  if (owed > 0) startSequence(PayOwed());
 }
 
 void OrderManager::fixedUpdate() {
@@ -242,11 +247,16 @@ void OrderManager::Pay(int coins, int deliveries) {
 // --- the free order ------------------------------------------------------------------------
 
 void OrderManager::ShowFreeOrder() {
-  const int done = store().getInt(savekey::FreeOrderRemainCount);
+  // Free orders done this cycle, 0 to all of them: a new cycle starts at 0.
+  const int done = SavedClamped(savekey::FreeOrderRemainCount, 0, maxOrderCount);
   if (done >= maxOrderCount) {
     setActive(freeOrder, false);
     return;
   }
+  // An order or asker the tables do not know is drawn afresh, as a new cycle draws them.
+  const bool drawn = store().getInt(savekey::FreeOrderId) != 0;
+  if (drawn && SavedTableId(savekey::FreeOrderId, "CSV/FreeOrder") == 0) DrawFreeOrderId();
+  if (!SavedOrderNpc(savekey::FreeOrderNpcName, savekey::FreeOrderNpcIcon)) DrawFreeOrderNpc();
   setText(textNpcName, store().getString(savekey::FreeOrderNpcName));
   if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString(savekey::FreeOrderNpcIcon);
   const int freeOrderId = store().getInt(savekey::FreeOrderId);
@@ -265,15 +275,21 @@ void OrderManager::ShowFreeOrder() {
 void OrderManager::ResetFreeOrder() {
   setActive(freeOrder, false);
   setActive(freeOrder, true);
-  if (!strList_Npc.empty()) {
-    const auto r = static_cast<std::size_t>(drawIndex(strList_Npc.size()));
-    store().setString(savekey::FreeOrderNpcName, strList_NpcName.at(r));
-    store().setString(savekey::FreeOrderNpcIcon, strList_Npc.at(r));
-  }
-  if (!intList_FreeOrderId.empty()) {
-    const auto r = static_cast<std::size_t>(drawIndex(intList_FreeOrderId.size()));
-    store().setInt(savekey::FreeOrderId, intList_FreeOrderId.at(r));
-  }
+  DrawFreeOrderNpc();
+  DrawFreeOrderId();
+}
+
+void OrderManager::DrawFreeOrderNpc() {
+  if (strList_Npc.empty()) return;
+  const auto r = static_cast<std::size_t>(drawIndex(strList_Npc.size()));
+  store().setString(savekey::FreeOrderNpcName, strList_NpcName.at(r));
+  store().setString(savekey::FreeOrderNpcIcon, strList_Npc.at(r));
+}
+
+void OrderManager::DrawFreeOrderId() {
+  if (intList_FreeOrderId.empty()) return;
+  const auto r = static_cast<std::size_t>(drawIndex(intList_FreeOrderId.size()));
+  store().setInt(savekey::FreeOrderId, intList_FreeOrderId.at(r));
 }
 
 void OrderManager::SetHaveFreeOrderInventoryItem() {
@@ -284,7 +300,7 @@ void OrderManager::SetHaveFreeOrderInventoryItem() {
   sendItemCount = 0;
   for (std::size_t i = 0; i < intList_FreeOrderInventoryId.size(); ++i) {
     if (strList_FreeOrderInventoryKind[i] != strFreeOrderKind) continue;
-    if (store().getInt(savekey::MyInventoryCount(intList_FreeOrderInventoryId[i])) <= 0) continue;
+    if (SavedClamped(savekey::MyInventoryCount(intList_FreeOrderInventoryId[i]), 0) <= 0) continue;
     intList_SendItemId.push_back(intList_FreeOrderInventoryId[i]);
     strList_SendItemImage.push_back(strList_FreeOrderInventoryImage[i]);
     intList_SendItemPrice.push_back(intList_FreeOrderInventoryPrice[i]);
@@ -338,7 +354,7 @@ void OrderManager::DataSendItem() {
     if (i < imageList_SendItem.size() && imageList_SendItem[i]) {
       imageList_SendItem[i]->sprite = "Icon/Inventory/I_" + strList_SendItemImage[i];
     }
-    const int have = store().getInt(savekey::MyInventoryCount(intList_SendItemId[i]));
+    const int have = SavedClamped(savekey::MyInventoryCount(intList_SendItemId[i]), 0);
     if (i < textList_SendItemCount.size()) setText(textList_SendItemCount[i], NumberFormat::N0(have));
     if (i < textList_SendItemPrice.size()) {
       setText(textList_SendItemPrice[i], NumberFormat::N0(intList_SendItemPrice[i]));

@@ -141,6 +141,9 @@ class OrderManager : public engine::Behaviour {
   void DataFreeOrderInventory();
   void ShowFreeOrder();
   void ResetFreeOrder();
+  // The free order's asker and order, each drawn from what is open now.
+  void DrawFreeOrderNpc();
+  void DrawFreeOrderId();
   void SetHaveFreeOrderInventoryItem();
   void SetBtnFreeOrderConfirm();
   void DataSendItem();

@@ -8,6 +8,7 @@
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Progress/PutIntoBagManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
 #include "Scripts/Global/Town/UnlockMagicFrame.h"
@@ -43,9 +44,10 @@ void TownHallCrops::start() {
   setActive(hamsterScene01, false);
   setActive(hamsterScene02, false);
   GetOpenLevel(kUnlockCode);
-  if (store().getInt(savekey::UnlockCrops02) == 0) {
+  // Both flags are 0 in a new game: an odd value reads as the field not yet offered or woken.
+  if (SavedFlag(savekey::UnlockCrops02) == 0) {
     LockedCrops();
-  } else if (store().getInt(savekey::Crops02) == 0) {
+  } else if (SavedFlag(savekey::Crops02) == 0) {
     HideCrops();
     setActive(btn_OpenUsingMagic, true);
   } else {

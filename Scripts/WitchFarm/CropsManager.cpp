@@ -8,6 +8,7 @@
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Presentation/TutorialManager.h"
@@ -31,7 +32,8 @@ void CropsManager::start() {
   setActive(witch_Magic_Crops, false);
   setActive(hamsterScene01, false);
   setActive(hamsterScene02, false);
-  if (store().getInt(savekey::Crops01) == 0) {
+  // 0 in a new game: an odd value reads as the field not yet woken by magic.
+  if (SavedFlag(savekey::Crops01) == 0) {
     LockCrops();
   } else {
     SetStart();

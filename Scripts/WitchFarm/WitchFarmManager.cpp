@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
 #include "Scripts/Global/Town/UnlockMagicFrame.h"
@@ -40,9 +41,10 @@ void WitchFarmManager::start() {
   setActive(hamsterScene02, false);
   setActive(bgWitchHouseNight, night());
 
-  if (store().getInt(savekey::AlchemyRoom) != 0) {
+  // Both flags are 0 in a new game: an odd value reads as the room not yet repaired or offered.
+  if (SavedFlag(savekey::AlchemyRoom) != 0) {
     ShowSaveAlchemyRoom();
-  } else if (store().getInt(savekey::UnlockAlchemyRoom) != 0) {
+  } else if (SavedFlag(savekey::UnlockAlchemyRoom) != 0) {
     setActive(btn_AlchemyRoomLocked, true);
     LockedAlchemyRoom();
   } else {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
@@ -10,7 +11,7 @@
 void SystemTextManager::awake() {
   if (!instance) instance = this;
   stringSystemMessage.clear();
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
 }
 
 void SystemTextManager::DataText(int sendId) {

@@ -1,6 +1,7 @@
 #include "Scripts/Global/Presentation/AudioManager.h"
 
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -19,7 +20,8 @@ void AudioManager::awake() {
 }
 
 void AudioManager::SetSound(const std::string& clipName) {
-  if (store().getInt(savekey::Sound) != 0) return;
+  // Sound is on in a new game; a value neither on nor off reads as on, as the music does.
+  if (SavedFlag(savekey::Sound) != 0) return;
   if (audioControl) audioControl->playClip(clipName);
 }
 

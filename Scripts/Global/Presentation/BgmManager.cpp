@@ -1,6 +1,7 @@
 #include "Scripts/Global/Presentation/BgmManager.h"
 
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -23,7 +24,8 @@ void BgmManager::start() {
 
 void BgmManager::BGMOnOrOff() {
   if (!audioControl) return;
-  if (store().getInt(savekey::Sound) == 1) {
+  // Sound is on in a new game; a value neither on nor off reads as on, as the clips do.
+  if (SavedFlag(savekey::Sound) == 1) {
     audioControl->stopMusic();
   } else {
     audioControl->playMusic(musicClip);

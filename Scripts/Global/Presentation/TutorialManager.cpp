@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "engine/core/Registry.h"
@@ -10,7 +11,7 @@
 
 void TutorialManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   for (std::size_t i = 0; i < tutorialList.size(); ++i) {
     if (!tutorialList[i]) continue;
     tutorialList[i]->setTag(std::to_string(i));
@@ -19,7 +20,8 @@ void TutorialManager::awake() {
 }
 
 void TutorialManager::SetTutorial(int tutorialId) {
-  if (store().getInt(savekey::Tutorial(tutorialId)) != 0) return;
+  // Not yet shown in a new game: an odd value reads as not shown, so the tutorial shows once.
+  if (SavedFlag(savekey::Tutorial(tutorialId)) != 0) return;
   ShowTutorial(tutorialId);
   store().setInt(savekey::Tutorial(tutorialId), 1);
 }

@@ -1,8 +1,12 @@
 #include "Scripts/Global/Progress/AchievementManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -21,7 +25,7 @@ std::string localized(const CSVRow& row, const std::string& column) {
 
 void AchievementManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   FillLists();
   for (std::size_t i = 0; i < achievementList.size(); ++i) {
     if (achievementList[i]) achievementList[i]->setTag(std::to_string(i));
@@ -71,9 +75,15 @@ engine::Sequence AchievementManager::CheckRewards() {
 
 int AchievementManager::CountAt(std::size_t i) { return store().getInt(savekey::Counter(strList_SaveCountCode.at(i))); }
 
-int AchievementManager::LevelAt(std::size_t i) { return store().getInt(savekey::AchieveLevel(strList_SaveLevelCode.at(i))); }
+// Every achievement starts at level 1; below it the target would be 0 or less and its reward
+// could be claimed over and over.
+int AchievementManager::LevelAt(std::size_t i) { return SavedClamped(savekey::AchieveLevel(strList_SaveLevelCode.at(i)), 1); }
 
-int AchievementManager::TargetAt(std::size_t i) { return intList_Max.at(i) * LevelAt(i); }
+// A level saved past any a player could reach must not wrap the target round to a negative one.
+int AchievementManager::TargetAt(std::size_t i) {
+  const long long target = static_cast<long long>(intList_Max.at(i)) * LevelAt(i);
+  return static_cast<int>(std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 void AchievementManager::AddAchievementCount(const std::string& name) {
   const std::string key = savekey::AchievementCount(name);

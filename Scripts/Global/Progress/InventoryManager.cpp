@@ -8,6 +8,7 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -29,7 +30,7 @@ engine::Ticks designerSeconds(float seconds) {
 
 void InventoryManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   BuildItemList();
   TagSlots();
 }
@@ -68,17 +69,18 @@ void InventoryManager::start() {
 }
 
 void InventoryManager::AddItem(int itemId, int addCount) {
-  store().setInt(savekey::MyInventoryCount(itemId), store().getInt(savekey::MyInventoryCount(itemId)) + addCount);
+  store().setInt(savekey::MyInventoryCount(itemId), SavedClamped(savekey::MyInventoryCount(itemId), 0) + addCount);
   store().setInt(savekey::MyCollection(itemId), 1);
 }
 
 void InventoryManager::LoseItem(int itemId, int loseCount) {
-  store().setInt(savekey::MyInventoryCount(itemId), store().getInt(savekey::MyInventoryCount(itemId)) - loseCount);
+  store().setInt(savekey::MyInventoryCount(itemId), SavedClamped(savekey::MyInventoryCount(itemId), 0) - loseCount);
 }
 
 int InventoryManager::HeldAt(int position) {
   if (position < 0 || position >= static_cast<int>(intList_ItemId.size())) return 0;
-  return store().getInt(savekey::MyInventoryCount(intList_ItemId[static_cast<std::size_t>(position)]));
+  // A count below none reads as none: the bag never shows or sells a debt of goods.
+  return SavedClamped(savekey::MyInventoryCount(intList_ItemId[static_cast<std::size_t>(position)]), 0);
 }
 
 void InventoryManager::OpenInventory() {

@@ -7,6 +7,7 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -18,7 +19,7 @@
 
 void MyLevelManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   boolLevelUp = false;
 }
 
@@ -48,8 +49,10 @@ void MyLevelManager::OpenPendingLevelUp() {
 }
 
 void MyLevelManager::ShowMyLevel() {
-  myLevel = store().getInt(savekey::MyLevel);
-  myExp = store().getInt(savekey::MyExp);
+  // A new game is level 1 with no experience; below that the bar's need would be 0 or less and
+  // every delivery would level up. Experience past the need stays: the next gain levels up.
+  myLevel = SavedClamped(savekey::MyLevel, 1);
+  myExp = SavedClamped(savekey::MyExp, 0);
   maxExp = MaxExpOf(myLevel);
   setText(textMyLevel, std::to_string(myLevel));
   setText(textMyExp, std::to_string(myExp) + "/" + std::to_string(maxExp));

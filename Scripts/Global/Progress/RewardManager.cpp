@@ -7,6 +7,7 @@
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -26,7 +27,7 @@ constexpr const char* kToyIcon = "Icon/icon_Toy";
 
 void RewardManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   boolStoreMode = false;
   boolBtnPlace = false;
   boolMine = false;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Town/TypedText.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -32,7 +33,7 @@ std::vector<std::string> splitPages(const std::string& text) {
 
 void DialogueManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString(savekey::Language);
+  strLanguage = SavedLanguage();
   boolDialogueOngoing = false;
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -40,7 +41,7 @@ const CSVTable& navigation() { return CSVReader::Read("CSV/Navigation"); }
 
 }  // namespace
 
-void TownMapManager::awake() { strLanguage = store().getString(savekey::Language); }
+void TownMapManager::awake() { strLanguage = SavedLanguage(); }
 
 void TownMapManager::start() {
   setActive(panelTownMap, false);
@@ -101,7 +102,8 @@ void TownMapManager::ShowMap() {
     engine::Button* button = entry(btnList_Map, i);
     if (!button) continue;
     engine::Image* image = imageOf(*button);
-    if (store().getInt(savekey::Flag(strList_OpenCode[i])) != 0) {
+    // Locked in a new game: an odd value reads as locked.
+    if (SavedFlag(savekey::Flag(strList_OpenCode[i])) != 0) {
       if (engine::Text* label = entry(textList_MapName, i)) {
         label->text = strList_MapName[i];
         label->outlineWidth = 0.5f;
@@ -120,7 +122,8 @@ void TownMapManager::ShowMap() {
 
 void TownMapManager::SetBtnAni(std::size_t i) {
   const std::string key = savekey::MapBtnAni(static_cast<int>(i));
-  if (store().getInt(key) != 0) {
+  // Not yet played in a new game: an odd value reads as not played, and it plays once.
+  if (SavedFlag(key) != 0) {
     setAnimation(*btnList_Map[i], false);
     return;
   }
@@ -153,8 +156,8 @@ void TownMapManager::ShowAttentionMark() {
   for (const auto& mark : iconList_Attention) setActive(mark, false);
   for (std::size_t i = 0; i < strList_TutorialCode.size(); ++i) {
     // A place not tried yet: its opening flag is exactly 1 and its first-use flag still 0.
-    if (store().getInt(savekey::Flag(strList_TutorialCode[i])) == 1 &&
-        store().getInt(savekey::Flag(strList_SaveTutorialCode[i])) == 0) {
+    if (SavedFlag(savekey::Flag(strList_TutorialCode[i])) == 1 &&
+        SavedFlag(savekey::Flag(strList_SaveTutorialCode[i])) == 0) {
       ShowAttention(i);
     }
   }
@@ -205,8 +208,12 @@ void TownMapManager::DataMineType() {
 }
 
 void TownMapManager::DataMineIcon() {
-  const int type = store().getInt(savekey::MineType);
-  for (const CSVRow& row : CSVReader::Read("CSV/Mine")) {
+  // The day's draw stands as saved: the same day never draws again. A mine the table does not
+  // know shows as the common mine, the first row (four days in five), not as a blank icon.
+  const CSVTable& mines = CSVReader::Read("CSV/Mine");
+  const int commonMine = mines.empty() ? 0 : mines.front()["id"].asInt();
+  const int type = SavedTableIdKept(savekey::MineType, "CSV/Mine", commonMine);
+  for (const CSVRow& row : mines) {
     if (row["id"].asInt() == type) strMineIcon = row["icon"].asString();
   }
   if (iconTodayType_OnMap) iconTodayType_OnMap->sprite = "icon/" + strMineIcon;
