@@ -13,6 +13,7 @@
 #include "apps/driver/ScriptCommands.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
+#include "apps/window/FontCheck.h"
 #include "apps/window/WindowApp.h"
 #include "tools/contentcheck/ContentCheck.h"
 
@@ -42,7 +43,8 @@ void printUsage(std::FILE* out) {
                "  (no mode)           open the game window\n"
                "  --play SCRIPT...    play scripts headless; exit status 0 when every check passed\n"
                "  --text              play in the terminal\n"
-               "  --check-content     check the shipped tables and scenes\n"
+               "  --check-content     check everything the game reads at start: tables, scenes, settings,\n"
+               "                      art manifest, pictures and fonts\n"
                "  --screenshot FILE   write what the window would show to a PNG, after the --play script\n"
                "                      or, without one, once the game has reached its title\n"
                "\n"
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
     case Options::Mode::Play:
       return playScripts(options);
     case Options::Mode::CheckContent:
-      return contentcheck::runContentCheck(options.resourcesDir, std::cout);
+      return contentcheck::runContentCheck(options.resourcesDir, std::cout, app::checkFonts);
     case Options::Mode::Window: {
       const int status = app::runWindow(windowOptions(options));
       if (status != app::kNoDisplay) return status;

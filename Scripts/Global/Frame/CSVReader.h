@@ -68,6 +68,33 @@ class CSVCell {
 
 // A table's header and the cells of all its rows, in one block the rows share.
 struct CSVSheet;
+class CSVRow;
+
+// A cell as a row hands it out, knowing where it stands: a reader that asks for the wrong kind
+// gets a message naming the table, the file line and the column, so the designer goes straight
+// to the cell ("CSV/Order.csv:12: column "count": expected an integer, found text "abc"").
+class CSVField {
+ public:
+  CSVField(const CSVCell& cell, const CSVRow& row, std::uint32_t position)
+      : cell_(&cell), row_(&row), position_(position) {}
+
+  std::int32_t asInt() const;
+  float asFloat() const;
+  std::string asString() const { return cell_->asString(); }
+  CSVCell::Kind kind() const { return cell_->kind(); }
+  std::string describe() const { return cell_->describe(); }
+
+  const CSVCell& cell() const { return *cell_; }
+  operator const CSVCell&() const { return *cell_; }
+
+  // "CSV/Order.csv:12: column "count"".
+  std::string where() const;
+
+ private:
+  const CSVCell* cell_;
+  const CSVRow* row_;
+  std::uint32_t position_;
+};
 
 // One data line of a table. A line with fewer fields than the header has no cell for the trailing
 // columns; fields beyond the header are dropped. A repeated header name keeps the last value.
@@ -75,8 +102,8 @@ struct CSVSheet;
 class CSVRow {
  public:
   // The cell under a column; a column this row lacks is a data error (it throws CSVDataError
-  // naming the table and the column).
-  const CSVCell& operator[](std::string_view column) const;
+  // naming the table, the line and the column). Hold the field no longer than the row.
+  CSVField operator[](std::string_view column) const;
   // The cell, or nullptr when this row lacks the column.
   const CSVCell* find(std::string_view column) const;
   bool contains(std::string_view column) const { return find(column) != nullptr; }
@@ -85,15 +112,26 @@ class CSVRow {
   const std::vector<std::string>& header() const;
   // How many fields this line gave, at most the header's length: below it, a short line.
   std::size_t size() const { return count_; }
+  // The file line the row came from, counted as an editor shows it: the header is line 1.
+  int line() const { return static_cast<int>(line_); }
+  // The table's name in messages ("CSV/Order.csv"), "table" when it was read without one.
+  const std::string& source() const;
 
  private:
   friend class CSVReader;
-  CSVRow(std::shared_ptr<const CSVSheet> sheet, std::size_t first, std::size_t count)
-      : sheet_(std::move(sheet)), first_(first), count_(count) {}
+  friend class CSVField;
+  CSVRow(std::shared_ptr<const CSVSheet> sheet, std::size_t first, std::uint32_t count, std::uint32_t line)
+      : sheet_(std::move(sheet)), first_(first), count_(count), line_(line) {}
+
+  // "CSV/Order.csv:12".
+  std::string where() const;
 
   std::shared_ptr<const CSVSheet> sheet_;
   std::size_t first_ = 0;
-  std::size_t count_ = 0;
+  // Where it came from is kept once per row, never per cell: a table has thousands of cells and
+  // the game reads them in the middle of a tap.
+  std::uint32_t count_ = 0;
+  std::uint32_t line_ = 0;
 };
 
 using CSVTable = std::vector<CSVRow>;
@@ -103,7 +141,8 @@ class CSVReader {
   // The rows of the table at `file` ("CSV/" + table name), read through the game's resources.
   // Each table is parsed once and kept: every call returns the same rows, so callers may read a
   // table once per message shown. The reference holds until ClearCache. A missing resource
-  // throws engine::ResourceError, and the next call tries again.
+  // throws engine::ResourceError, and the next call tries again. Data errors in its cells name
+  // it as its file: "CSV/Order" is "CSV/Order.csv".
   static const CSVTable& Read(const std::string& file);
 
   // How many rows of the table ("Language", read from "CSV/Language") hold every given text in
@@ -120,6 +159,6 @@ class CSVReader {
   // trailing double quotes, then every "//" is deleted, every "<br>" becomes a line feed and every
   // "<c>" a comma, in that order. A line whose first field is empty is skipped: blank lines, and
   // rows left without a first value. A UTF-8 byte order mark before the header is not part of
-  // it. `source` names the table in messages.
+  // it. `source` names the table in messages ("CSV/Order.csv").
   static CSVTable Parse(std::string_view text, std::string_view source = {});
 };
