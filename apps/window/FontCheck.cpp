@@ -11,6 +11,7 @@
 #include "apps/window/Fonts.h"
 #include "apps/window/Markup.h"
 #include "engine/core/Log.h"
+#include "engine/services/Resources.h"
 
 namespace app {
 namespace {
@@ -55,8 +56,16 @@ std::string described(char32_t cp) {
   return "\"" + glyph + "\" (" + code + ")";
 }
 
+// A font that ships is named as the content names it, wherever the folder is.
+std::string fontWhere(const engine::Resources& resources, const Fonts& fonts, const FaceFacts& facts) {
+  const std::string shipped = std::string("Fonts/") + facts.file;
+  const std::string& source = fonts.source(facts.face);
+  return source == resources.filePath(shipped) ? shipped : source;
+}
+
 // Whether the face opens and draws its sample; a finding at its file when not.
-TTF_Font* openedFace(Fonts& fonts, const FaceFacts& facts, std::vector<Finding>& findings) {
+TTF_Font* openedFace(const engine::Resources& resources, Fonts& fonts, const FaceFacts& facts,
+                     std::vector<Finding>& findings) {
   if (!fonts.has(facts.face)) {
     findings.push_back({std::string("Fonts/") + facts.file,
                         std::string(facts.name) + " is in neither Resources/Fonts nor the system's font folders; " +
@@ -64,7 +73,7 @@ TTF_Font* openedFace(Fonts& fonts, const FaceFacts& facts, std::vector<Finding>&
     return nullptr;
   }
   TTF_Font* font = facts.face == Fonts::Face::Emoji ? fonts.emoji() : fonts.text(32, facts.face == Fonts::Face::Bold);
-  const std::string& source = fonts.source(facts.face);
+  const std::string source = fontWhere(resources, fonts, facts);
   if (!font) {
     findings.push_back({source, std::string(facts.name) + " cannot be opened as a font (" + TTF_GetError() + "); " +
                                     facts.withoutIt});
@@ -80,6 +89,41 @@ TTF_Font* openedFace(Fonts& fonts, const FaceFacts& facts, std::vector<Finding>&
   return font;
 }
 
+// Every character of every text against the face that will draw it.
+void checkGlyphs(Fonts& fonts, std::map<Fonts::Face, TTF_Font*>& opened,
+                 const std::vector<contentcheck::ShownText>& texts, std::vector<Finding>& findings) {
+  const MarkupStyle base;
+  for (const contentcheck::ShownText& shown : texts) {
+    // Per face, the characters it lacks, each named once.
+    std::map<Fonts::Face, std::set<char32_t>> missing;
+    for (const MarkupSpan& span : parseMarkup(shown.text, base)) {
+      for (const FontRun& run : splitFontRuns(span.text, [&](char32_t cp) { return fonts.textHas(cp); })) {
+        for (char32_t cp : decodeUtf8(run.text)) {
+          if (needsNoGlyph(cp)) continue;
+          if (run.emoji) {
+            if (joinsAPicture(cp)) continue;
+            TTF_Font* emoji = opened[Fonts::Face::Emoji];
+            if (emoji && !TTF_GlyphIsProvided32(emoji, cp)) missing[Fonts::Face::Emoji].insert(cp);
+            continue;
+          }
+          for (Fonts::Face face : {Fonts::Face::Regular, Fonts::Face::Bold}) {
+            TTF_Font* font = opened[face];
+            if (font && !TTF_GlyphIsProvided32(font, cp)) missing[face].insert(cp);
+          }
+        }
+      }
+    }
+    for (const FaceFacts& facts : kFaces) {
+      const auto lacks = missing.find(facts.face);
+      if (lacks == missing.end()) continue;
+      std::string list;
+      for (char32_t cp : lacks->second) list += (list.empty() ? "" : ", ") + described(cp);
+      findings.push_back({shown.where, std::string(facts.name) + " (" + fileNameOf(fonts.source(facts.face)) +
+                                           ") has no glyph for " + list + "; the label shows a blank there"});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Finding> checkFonts(engine::Resources& resources, const std::vector<contentcheck::ShownText>& texts) {
@@ -93,38 +137,11 @@ std::vector<Finding> checkFonts(engine::Resources& resources, const std::vector<
   {
     Fonts fonts(&resources);
     std::map<Fonts::Face, TTF_Font*> opened;
-    for (const FaceFacts& facts : kFaces) opened[facts.face] = openedFace(fonts, facts, findings);
+    for (const FaceFacts& facts : kFaces) opened[facts.face] = openedFace(resources, fonts, facts, findings);
 
-    const MarkupStyle base;
-    for (const contentcheck::ShownText& shown : texts) {
-      // Per face, the characters it lacks, each named once.
-      std::map<Fonts::Face, std::set<char32_t>> missing;
-      for (const MarkupSpan& span : parseMarkup(shown.text, base)) {
-        for (const FontRun& run : splitFontRuns(span.text, [&](char32_t cp) { return fonts.textHas(cp); })) {
-          for (char32_t cp : decodeUtf8(run.text)) {
-            if (needsNoGlyph(cp)) continue;
-            if (run.emoji) {
-              if (joinsAPicture(cp)) continue;
-              TTF_Font* emoji = opened[Fonts::Face::Emoji];
-              if (emoji && !TTF_GlyphIsProvided32(emoji, cp)) missing[Fonts::Face::Emoji].insert(cp);
-              continue;
-            }
-            for (Fonts::Face face : {Fonts::Face::Regular, Fonts::Face::Bold}) {
-              TTF_Font* font = opened[face];
-              if (font && !TTF_GlyphIsProvided32(font, cp)) missing[face].insert(cp);
-            }
-          }
-        }
-      }
-      for (const FaceFacts& facts : kFaces) {
-        const auto lacks = missing.find(facts.face);
-        if (lacks == missing.end()) continue;
-        std::string list;
-        for (char32_t cp : lacks->second) list += (list.empty() ? "" : ", ") + described(cp);
-        findings.push_back({shown.where, std::string(facts.name) + " (" + fileNameOf(fonts.source(facts.face)) +
-                                             ") has no glyph for " + list + "; the label shows a blank there"});
-      }
-    }
+    // Without the text font every label is empty, and which letters go to the emoji font would
+    // be decided wrongly too: the one finding above says it all.
+    if (opened[Fonts::Face::Regular]) checkGlyphs(fonts, opened, texts, findings);
   }
   setLogSink(std::move(previous));
   TTF_Quit();
