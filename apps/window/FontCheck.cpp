@@ -21,15 +21,17 @@ using contentcheck::Finding;
 
 struct FaceFacts {
   Fonts::Face face;
-  const char* name;     // as messages call it
-  const char* file;     // the file the window looks for
-  const char* sample;   // what it must draw
-  const char* withoutIt;
+  const char* name;       // as messages call it
+  const char* file;       // the file the window looks for
+  const char* sample;     // what it must draw
+  const char* withoutIt;  // what the player sees when it cannot
 };
 
+// The samples: Latin letters and the first Hangul syllable; a cat face.
 constexpr FaceFacts kFaces[] = {
-    {Fonts::Face::Regular, "the text font", "NanumSquareRoundR.ttf", "Aa가", "labels show nothing"},
-    {Fonts::Face::Bold, "the bold text font", "NanumSquareRoundB.ttf", "Aa가", "bold labels fall back to regular"},
+    {Fonts::Face::Regular, "the text font", "NanumSquareRoundR.ttf", "Aa\xEA\xB0\x80", "labels show nothing"},
+    {Fonts::Face::Bold, "the bold text font", "NanumSquareRoundB.ttf", "Aa\xEA\xB0\x80",
+     "bold labels fall back to regular"},
     {Fonts::Face::Emoji, "the emoji font", "NotoColorEmoji.ttf", "\xF0\x9F\x90\xB1", "emoji show nothing"},
 };
 
@@ -67,22 +69,22 @@ std::string fontWhere(const engine::Resources& resources, const Fonts& fonts, co
 TTF_Font* openedFace(const engine::Resources& resources, Fonts& fonts, const FaceFacts& facts,
                      std::vector<Finding>& findings) {
   if (!fonts.has(facts.face)) {
-    findings.push_back({std::string("Fonts/") + facts.file,
-                        std::string(facts.name) + " is in neither Resources/Fonts nor the system's font folders; " +
-                            facts.withoutIt});
+    findings.push_back(
+        {std::string("Fonts/") + facts.file,
+         std::string(facts.name) + " is in neither Resources/Fonts nor the system's font folders; " + facts.withoutIt});
     return nullptr;
   }
   TTF_Font* font = facts.face == Fonts::Face::Emoji ? fonts.emoji() : fonts.text(32, facts.face == Fonts::Face::Bold);
   const std::string source = fontWhere(resources, fonts, facts);
   if (!font) {
-    findings.push_back({source, std::string(facts.name) + " cannot be opened as a font (" + TTF_GetError() + "); " +
-                                    facts.withoutIt});
+    findings.push_back(
+        {source, std::string(facts.name) + " cannot be opened as a font (" + TTF_GetError() + "); " + facts.withoutIt});
     return nullptr;
   }
   SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, facts.sample, SDL_Color{0, 0, 0, 255});
   if (!drawn) {
-    findings.push_back({source, std::string(facts.name) + " opens but draws nothing (" + TTF_GetError() + "); " +
-                                    facts.withoutIt});
+    findings.push_back(
+        {source, std::string(facts.name) + " opens but draws nothing (" + TTF_GetError() + "); " + facts.withoutIt});
     return nullptr;
   }
   SDL_FreeSurface(drawn);

@@ -49,7 +49,8 @@ void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<FontCase> kFontCases = {
     {"GameLettersMarkupAndEmojiDraw",
      {},
-     {{"CSV/Dialogue:2:dialogue_Ko", "<color=#E7E1D2>안녕, 마녀님!</color><br>\n<b>1,000</b> 🐱 ❤️ 👩‍🍳"},
+     {{"CSV/Dialogue:2:dialogue_Ko",
+       "<color=#E7E1D2>안녕, 마녀님!</color><br>\n<b>1,000</b> 🐱 ❤️ 👩‍🍳"},
       {"CSV/Inventory:3:name_En", "Moon Lamp (rare) ~ 50% · “cozy” …"}},
      {}},
     {"LetterTheTextFontLacks",

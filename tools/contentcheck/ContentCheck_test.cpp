@@ -345,7 +345,8 @@ const BrokenCase kBrokenCases[] = {
     // The art manifest, which the game reads at start.
     {"ManifestNotJson", [](Shipped& s) { s.files["Art/manifest.json"] = "{\"images\": ["; }, "Art/manifest.json",
      "malformed JSON"},
-    {"ManifestEntryWithUnknownKey", [](Shipped& s) { replaceIn(s.files["Art/manifest.json"], "\"size\": [200", "\"sizes\": [200"); },
+    {"ManifestEntryWithUnknownKey",
+     [](Shipped& s) { replaceIn(s.files["Art/manifest.json"], "\"size\": [200", "\"sizes\": [200"); },
      "Art/manifest.json", "images[1] (\"UI/btn_*\"): unknown key 'sizes'"},
 
     // Pictures.

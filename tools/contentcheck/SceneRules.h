@@ -16,7 +16,7 @@
 namespace engine {
 class IndexedResources;
 class Resources;
-}
+}  // namespace engine
 
 namespace contentcheck {
 

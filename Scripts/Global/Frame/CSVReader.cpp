@@ -279,7 +279,7 @@ const CSVCell* CSVRow::find(std::string_view column) const {
 
 CSVField CSVRow::operator[](std::string_view column) const {
   if (const std::uint32_t at = sheet_->position(column, count_); at != CSVSheet::kNone) {
-    return CSVField(sheet_->cells[first_ + at], *this, at);
+    return CSVField(sheet_->cells[first_ + at], *sheet_, at, line_);
   }
   const bool inHeader = sheet_->position(column, sheet_->names.size()) != CSVSheet::kNone;
   throw CSVDataError(where() + ": " +
@@ -287,10 +287,16 @@ CSVField CSVRow::operator[](std::string_view column) const {
                                : "the table has no column \"" + std::string(column) + "\""));
 }
 
-const std::string& CSVRow::source() const {
+namespace {
+
+const std::string& sourceOf(const CSVSheet& sheet) {
   static const std::string kUnnamed = "table";
-  return sheet_->source.empty() ? kUnnamed : sheet_->source;
+  return sheet.source.empty() ? kUnnamed : sheet.source;
 }
+
+}  // namespace
+
+const std::string& CSVRow::source() const { return sourceOf(*sheet_); }
 
 std::string CSVRow::where() const { return source() + ":" + std::to_string(line_); }
 
@@ -313,7 +319,7 @@ float CSVField::asFloat() const {
 }
 
 std::string CSVField::where() const {
-  return row_->where() + ": column \"" + row_->sheet_->names[position_] + "\"";
+  return sourceOf(*sheet_) + ":" + std::to_string(line_) + ": column \"" + sheet_->names[position_] + "\"";
 }
 
 const std::vector<std::string>& CSVRow::header() const { return sheet_->names; }

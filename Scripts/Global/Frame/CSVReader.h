@@ -68,32 +68,30 @@ class CSVCell {
 
 // A table's header and the cells of all its rows, in one block the rows share.
 struct CSVSheet;
-class CSVRow;
 
 // A cell as a row hands it out, knowing where it stands: a reader that asks for the wrong kind
 // gets a message naming the table, the file line and the column, so the designer goes straight
 // to the cell ("CSV/Order.csv:12: column "count": expected an integer, found text "abc"").
+// Anything else a cell offers is reached through it as a cell.
 class CSVField {
  public:
-  CSVField(const CSVCell& cell, const CSVRow& row, std::uint32_t position)
-      : cell_(&cell), row_(&row), position_(position) {}
-
   std::int32_t asInt() const;
   float asFloat() const;
   std::string asString() const { return cell_->asString(); }
-  CSVCell::Kind kind() const { return cell_->kind(); }
-  std::string describe() const { return cell_->describe(); }
-
-  const CSVCell& cell() const { return *cell_; }
   operator const CSVCell&() const { return *cell_; }
+
+ private:
+  friend class CSVRow;
+  CSVField(const CSVCell& cell, const CSVSheet& sheet, std::uint32_t position, std::uint32_t line)
+      : cell_(&cell), sheet_(&sheet), position_(position), line_(line) {}
 
   // "CSV/Order.csv:12: column "count"".
   std::string where() const;
 
- private:
   const CSVCell* cell_;
-  const CSVRow* row_;
+  const CSVSheet* sheet_;
   std::uint32_t position_;
+  std::uint32_t line_;
 };
 
 // One data line of a table. A line with fewer fields than the header has no cell for the trailing
@@ -102,7 +100,7 @@ class CSVField {
 class CSVRow {
  public:
   // The cell under a column; a column this row lacks is a data error (it throws CSVDataError
-  // naming the table, the line and the column). Hold the field no longer than the row.
+  // naming the table, the line and the column). The field holds while the table's rows do.
   CSVField operator[](std::string_view column) const;
   // The cell, or nullptr when this row lacks the column.
   const CSVCell* find(std::string_view column) const;
@@ -119,7 +117,6 @@ class CSVRow {
 
  private:
   friend class CSVReader;
-  friend class CSVField;
   CSVRow(std::shared_ptr<const CSVSheet> sheet, std::size_t first, std::uint32_t count, std::uint32_t line)
       : sheet_(std::move(sheet)), first_(first), count_(count), line_(line) {}
 
