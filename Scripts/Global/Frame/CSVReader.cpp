@@ -289,6 +289,7 @@ CSVField CSVRow::operator[](std::string_view column) const {
 
 namespace {
 
+// The table's name in messages ("CSV/Order.csv"), "table" when it was read without one.
 const std::string& sourceOf(const CSVSheet& sheet) {
   static const std::string kUnnamed = "table";
   return sheet.source.empty() ? kUnnamed : sheet.source;
@@ -296,9 +297,7 @@ const std::string& sourceOf(const CSVSheet& sheet) {
 
 }  // namespace
 
-const std::string& CSVRow::source() const { return sourceOf(*sheet_); }
-
-std::string CSVRow::where() const { return source() + ":" + std::to_string(line_); }
+std::string CSVRow::where() const { return sourceOf(*sheet_) + ":" + std::to_string(line_); }
 
 // The cell's own message, sent to the cell. Only a misread pays for it: reading the right kind
 // costs what it cost before the field knew where it was.

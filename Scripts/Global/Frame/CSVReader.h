@@ -112,8 +112,6 @@ class CSVRow {
   std::size_t size() const { return count_; }
   // The file line the row came from, counted as an editor shows it: the header is line 1.
   int line() const { return static_cast<int>(line_); }
-  // The table's name in messages ("CSV/Order.csv"), "table" when it was read without one.
-  const std::string& source() const;
 
  private:
   friend class CSVReader;
