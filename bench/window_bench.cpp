@@ -18,6 +18,7 @@
 #include "engine/services/FileResources.h"
 #include "engine/ui/Widgets.h"
 
+namespace app {
 namespace {
 
 // The process's peak resident memory in MB, from the kernel's own count.
@@ -32,7 +33,7 @@ double peakMegabytes() {
 
 // Steady play: every picture and label already painted once.
 void BM_WindowFrameOfBusyRoom(benchmark::State& state) {
-  engine::WindowFixture window({1280.0f, 720.0f}, "Busy");
+  WindowFixture window({1280.0f, 720.0f}, "Busy");
   window.render();
   for (auto _ : state) {
     window.world().frame(engine::kFrameAt60, [&] { window.render(); });
@@ -45,7 +46,7 @@ BENCHMARK(BM_WindowFrameOfBusyRoom)->Unit(benchmark::kMillisecond);
 
 // A label that changes every frame (a countdown) must be laid out and painted again each time.
 void BM_WindowFrameWithACountdown(benchmark::State& state) {
-  engine::WindowFixture window({1280.0f, 720.0f}, "Busy");
+  WindowFixture window({1280.0f, 720.0f}, "Busy");
   engine::Text* toast = window.object("Popup/Toast/Label").getComponent<engine::Text>();
   window.render();
   int seconds = 0;
@@ -61,7 +62,7 @@ BENCHMARK(BM_WindowFrameWithACountdown)->Unit(benchmark::kMillisecond);
 void BM_WindowFirstFrameOfBusyRoom(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<engine::WindowFixture>(engine::Vec2{1280.0f, 720.0f}, "Busy");
+    auto window = std::make_unique<WindowFixture>(engine::Vec2{1280.0f, 720.0f}, "Busy");
     state.ResumeTiming();
     window->render();
     state.PauseTiming();
@@ -93,8 +94,8 @@ void BM_WindowFrameOfWitchRoom(benchmark::State& state) {
   {
     engine::FileResources resources(MOONPURR_RESOURCES_DIR);
     const engine::ArtManifest manifest = engine::ArtManifest::load(resources);
-    engine::Fonts fonts(&resources);
-    engine::Renderer draw(target, &resources, manifest, fonts);
+    Fonts fonts(&resources);
+    Renderer draw(target, &resources, manifest, fonts);
     draw.draw(world);
     for (auto _ : state) {
       world.frame(engine::kFrameAt60, [&] {
@@ -111,3 +112,4 @@ void BM_WindowFrameOfWitchRoom(benchmark::State& state) {
 BENCHMARK(BM_WindowFrameOfWitchRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace app

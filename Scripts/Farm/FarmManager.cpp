@@ -6,14 +6,10 @@
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
-#include "Scripts/Global/Frame/StartSceneManager.h"
-#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Frame/Countdown.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Town/DialogueManager.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
-#include "Scripts/Global/Town/WitchFieldManager.h"
+#include "Scripts/Global/Town/UnlockMagicFrame.h"
 #include "Scripts/WitchFarm/WitchFarmManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Random.h"
@@ -128,19 +124,13 @@ void FarmManager::Btn_OpenAds() {
 
 void FarmManager::OpenUsingMagic() {
   setActive(btn_OpenUsingMagic, false);
-  setActive(mainCam, false);
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Hide();
-  if (auto* level = MyLevelManager::instance.get()) level->UIMenu_Close();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->ShowEffectFrame();
+  HideFrameForUnlockMagic(mainCam);
   setActive(witchMagic, true);
   setActive(hamsterScene01, true);
-  UITouch::boolUIOn = true;
   // Saved before the show: a game closed in the middle finds the farm repaired and Lucy waiting
   // to thank the witch.
   store().setInt(savekey::Farm, 1);
   if (auto* dialogue = DialogueManager::instance.get()) dialogue->SaveNpcDialogue(strNpcName);
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->HideWitch();
   startSequence(WaitUnlockMap());
 }
 
@@ -155,13 +145,7 @@ engine::Sequence FarmManager::WaitUnlockMap() {
   co_await engine::seconds(WitchFarmManager::magicClosingTime);
   setActive(imageEffect, false);
   setActive(witchMagic, false);
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Show();
-  if (auto* level = MyLevelManager::instance.get()) level->UIMenu_Open();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->CloseUsingMagic();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->ShowWitch();
-  setActive(mainCam, true);
-  UITouch::boolUIOn = false;
+  ShowFrameAfterUnlockMagic(mainCam);
   SetDialogueBtn();
 }
 

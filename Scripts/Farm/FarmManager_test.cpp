@@ -2,6 +2,7 @@
 // again whenever a draw repeats, and a walk of ten steps after a random pause, back and forth.
 
 #include "Scripts/Farm/FarmManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ class FarmManagerWalk : public ::testing::Test {
     game.resources.add("CSV/Pet.csv",
                        "id,maxTime,cost,image,name_En,getItemNormal,getItemRare\n1,600,3000,Pet_Hen,Hen,100601,100602\n");
     game.resources.add("CSV/Inventory.csv", "id,name_En,image,kind,sellPrice\n100601,Egg,FA_Egg,farm,10\n");
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveFarm", 1);
-    game.store.setInt("saveFarmPet1", 1);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::Farm, 1);
+    game.store.setInt(savekey::FarmPet(1), 1);
     game.scenes["Farm"] = [](engine::World& w) {
       auto& farm = object(w, "Managers").addComponent<FarmManager>();
       engine::GameObject& spot = object(w, "Pet0", nullptr, false);

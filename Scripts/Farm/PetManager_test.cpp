@@ -3,6 +3,7 @@
 // in its own voice, and the count shown after a collection is the one from before it.
 
 #include "Scripts/Farm/PetManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ class PetManagerTest : public ::testing::Test {
       inventory += std::to_string(id) + ",Good,FA_" + std::to_string(id) + ",farm,10\n";
     }
     game.resources.add("CSV/Inventory.csv", inventory);
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveFarm", 1);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::Farm, 1);
     game.scenes["Farm"] = [this](engine::World& w) {
       engine::GameObject& managers = object(w, "Managers");
       managers.addComponent<FarmManager>();
@@ -60,10 +61,10 @@ class PetManagerTest : public ::testing::Test {
 
   void Own(int index) {
     petIndex = index;
-    game.store.setInt("saveFarmPet" + std::to_string(index + 1), 1);
+    game.store.setInt(savekey::FarmPet(index + 1), 1);
   }
   void StartedSecondsAgo(int seconds) {
-    game.store.setString("saveFarmPet" + std::to_string(petIndex + 1) + "ResetTime",
+    game.store.setString(savekey::ResetTime(savekey::FarmPetCountdown(petIndex + 1)),
                          engine::formatStamp(engine::addSeconds(game.clock.now(), -seconds)));
   }
   void OpenFarm() {
@@ -103,7 +104,7 @@ TEST_F(PetManagerTest, TheGaugeFillsWithTheCountdownAndTheProductComesWhenItIsFu
 
 TEST_F(PetManagerTest, AStampThatCannotBeReadOffersTheProduct) {
   Own(0);
-  game.store.setString("saveFarmPet1ResetTime", "yesterday-ish");
+  game.store.setString(savekey::ResetTime(savekey::FarmPetCountdown(1)), "yesterday-ish");
   OpenFarm();
   EXPECT_TRUE(offered());
 }
@@ -160,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(Pets, PetManagerVoice,
 
 TEST_F(PetManagerTest, ACollectionShowsTheCountFromBeforeAndStartsTheNextCycle) {
   Own(0);
-  game.store.setInt("saveMyInventoryCount100601", 4);
+  game.store.setInt(savekey::MyInventoryCount(100601), 4);
   game.random.force(7);
   OpenFarm();
   ASSERT_TRUE(offered());
   pet().BtnGetItem();
   EXPECT_EQ(pet().textItemCount->text, "4");
-  EXPECT_EQ(game.store.getInt("saveMyInventoryCount100601"), 5);
-  EXPECT_EQ(game.store.getString("saveFarmPet1ResetTime"), engine::formatStamp(game.clock.now()));
+  EXPECT_EQ(game.store.getInt(savekey::MyInventoryCount(100601)), 5);
+  EXPECT_EQ(game.store.getString(savekey::ResetTime(savekey::FarmPetCountdown(1))), engine::formatStamp(game.clock.now()));
   EXPECT_FALSE(pet().btnGetItem->interactable) << "collected once";
   EXPECT_FLOAT_EQ(gaugeWidth(), 0.0f);
   EXPECT_TRUE(pet().bgGage->activeSelf());

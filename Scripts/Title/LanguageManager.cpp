@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kLanguageKey = "saveLanguage";
 constexpr const char* kKoreanCode = "Ko";
 constexpr const char* kActiveImage = "UI/btn_Confirm_Active";
 constexpr const char* kInactiveImage = "UI/btn_Confirm_Inactive";
@@ -21,30 +21,28 @@ constexpr const char* kInactiveImage = "UI/btn_Confirm_Inactive";
 void setLook(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& label, const char* image,
              const std::string& text) {
   if (button && button->image) button->image->sprite = image;
-  if (label) label->text = text;
+  setText(label, text);
 }
 
 }  // namespace
 
 void LanguageManager::awake() {
-  engine::Store& store = *engine::services().store;
-  if (!store.hasKey(kLanguageKey)) {
+  if (!store().hasKey(savekey::Language)) {
     SaveDafaultSetting();
-    if (engine::services().device->language() != "ko") {
+    if (engine::device().language() != "ko") {
       ShowChooser();
       return;
     }
-    store.setString(kLanguageKey, kKoreanCode);
+    store().setString(savekey::Language, kKoreanCode);
   }
   SetLanguageSaved();
 }
 
 void LanguageManager::SaveDafaultSetting() {
-  engine::Store& store = *engine::services().store;
-  store.setInt("saveUnlockFishing", 1);
-  store.setInt("saveMyLevel", 1);
-  store.setInt("saveMyCoin", 10000);
-  store.setInt("saveMyCash", 100);
+  store().setInt(savekey::UnlockFishing, 1);
+  store().setInt(savekey::MyLevel, 1);
+  store().setInt(savekey::MyCoin, 10000);
+  store().setInt(savekey::MyCash, 100);
 }
 
 void LanguageManager::ShowChooser() {
@@ -58,7 +56,7 @@ void LanguageManager::ShowChooser() {
     strList_Description.push_back(row["description"].asString());
   }
   for (std::size_t i = 0; i < textList.size() && i < strList_Description.size(); ++i) {
-    if (textList[i]) textList[i]->text = strList_Description[i];
+    setText(textList[i], strList_Description[i]);
   }
   setActive(btnOk, false);
   setActive(panelBlack, false);
@@ -103,7 +101,7 @@ void LanguageManager::ShowChoice() {
 
 void LanguageManager::BtnOK() {
   if (index < 0 || static_cast<std::size_t>(index) >= strList_Code.size()) return;
-  engine::services().store->setString(kLanguageKey, strList_Code[static_cast<std::size_t>(index)]);
+  store().setString(savekey::Language, strList_Code[static_cast<std::size_t>(index)]);
   startSequence(ReloadInLanguage());
   setActive(panelBlack, true);
 }

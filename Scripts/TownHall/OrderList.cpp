@@ -8,6 +8,7 @@
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "engine/services/Random.h"
@@ -29,22 +30,20 @@ const engine::Ref<C>* at(const std::vector<engine::Ref<C>>& list, std::size_t i)
 template <class V>
 const V* draw(const std::vector<V>& list) {
   if (list.empty()) return nullptr;
-  return &list[static_cast<std::size_t>(engine::services().random->range(0, static_cast<int>(list.size())))];
+  return &list[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace
 
 void OrderList::awake() { orderNum = std::atoi(gameObject().tag().c_str()); }
 
-std::string OrderList::Key(const char* base) const { return base + std::to_string(orderNum); }
-
 void OrderList::ShowOrder() {
-  const int done = store().getInt(Key("saveOrderRemainCount"));
+  const int done = store().getInt(savekey::OrderRemainCount(orderNum));
   if (done >= OrderManager::maxOrderCount) {
     setActive(order, false);
     return;
   }
-  if (store().getInt(Key("saveOrderId")) == 0) {
+  if (store().getInt(savekey::OrderId(orderNum)) == 0) {
     SaveOrderId();
     // One townsperson asks every order of the slot in a cycle.
     if (done == 0) SaveNpc();
@@ -57,14 +56,14 @@ void OrderList::ShowOrder() {
 }
 
 void OrderList::SaveOrderId() {
-  if (const int* id = draw(OrderManager::intList_OrderId)) store().setInt(Key("saveOrderId"), *id);
+  if (const int* id = draw(OrderManager::intList_OrderId)) store().setInt(savekey::OrderId(orderNum), *id);
 }
 
 void OrderList::SaveNpc() {
   if (OrderManager::strList_Npc.empty()) return;
-  const int r = engine::services().random->range(0, static_cast<int>(OrderManager::strList_Npc.size()));
-  store().setString(Key("saveOrderNpcName"), OrderManager::strList_NpcName.at(static_cast<std::size_t>(r)));
-  store().setString(Key("saveOrderNpcIcon"), OrderManager::strList_Npc.at(static_cast<std::size_t>(r)));
+  const int r = engine::random().range(0, static_cast<int>(OrderManager::strList_Npc.size()));
+  store().setString(savekey::OrderNpcName(orderNum), OrderManager::strList_NpcName.at(static_cast<std::size_t>(r)));
+  store().setString(savekey::OrderNpcIcon(orderNum), OrderManager::strList_Npc.at(static_cast<std::size_t>(r)));
 }
 
 void OrderList::ClearList() {
@@ -81,12 +80,12 @@ void OrderList::ClearList() {
 
 void OrderList::DataSetOrder() {
   ClearList();
-  const int orderId = store().getInt(Key("saveOrderId"));
+  const int orderId = store().getInt(savekey::OrderId(orderNum));
   for (const CSVRow& row : CSVReader::Read("CSV/Order")) {
     if (row["id"].asInt() != orderId) continue;
     where = row["where"].asString();
-    if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString(Key("saveOrderNpcIcon"));
-    setText(textNpcName, store().getString(Key("saveOrderNpcName")));
+    if (imageNpc) imageNpc->sprite = "Icon/Npc/I_" + store().getString(savekey::OrderNpcIcon(orderNum));
+    setText(textNpcName, store().getString(savekey::OrderNpcName(orderNum)));
     for (std::size_t i = 0; i < 3; ++i) {
       const int id = row[kItemColumns[i]].asInt();
       if (id != 0) DataGetOrderItem(i, id, row[kCountColumns[i]].asInt());
@@ -101,7 +100,7 @@ void OrderList::DataGetOrderItem(std::size_t position, int id, int count) {
       if (*image) (*image)->sprite = "Icon/Inventory/I_" + row["image"].asString();
       setActive(*image, true);
     }
-    const int have = store().getInt("saveMyInventoryCount" + std::to_string(id));
+    const int have = store().getInt(savekey::MyInventoryCount(id));
     const std::string amounts = std::to_string(have) + "/" + std::to_string(count);
     auto* countText = at(textList_orderCount, position);
     if (have < count) {
@@ -135,18 +134,18 @@ void OrderList::SetBtnConfirmBtn() {
 }
 
 void OrderList::ShowRemainCount() {
-  const int done = store().getInt(Key("saveOrderRemainCount"));
+  const int done = store().getInt(savekey::OrderRemainCount(orderNum));
   setText(textRemainCount, std::to_string(done + 1) + " / " + std::to_string(OrderManager::maxOrderCount));
 }
 
 void OrderList::ResetOrder() {
-  store().deleteKey(Key("saveOrderId"));
+  store().deleteKey(savekey::OrderId(orderNum));
   setActive(order, false);
   setActive(order, true);
 }
 
 void OrderList::AddRemainCount() {
-  const std::string key = Key("saveOrderRemainCount");
+  const std::string key = savekey::OrderRemainCount(orderNum);
   store().setInt(key, store().getInt(key) + 1);
 }
 

@@ -61,7 +61,6 @@ class OrderList : public engine::Behaviour {
   void Btn_Reset();
 
  private:
-  std::string Key(const char* base) const;
   void SaveOrderId();
   void SaveNpc();
   void DataSetOrder();

@@ -33,7 +33,7 @@ constexpr int kShark = 100321;     // 150: earns exactly the free order's cap
 constexpr int kSturgeon = 100322;  // 200
 constexpr int kSendSlots = 4;
 
-std::string countKey(int id) { return "saveMyInventoryCount" + std::to_string(id); }
+std::string countKey(int id) { return savekey::MyInventoryCount(id); }
 
 // A board with two list slots, the free order and its send list, on small tables: order 1 asks
 // 3 minnows and 2 carp, order 2 one chub, order 3 is still locked; free order 1 (any fish,
@@ -59,10 +59,10 @@ class OrderBoardTest : public ::testing::Test {
     game.resources.add("CSV/SystemMessage.csv",
                        "id,message_En\n207,Collect\n214,Choose Item\n217,Go\n301,Coins\n1001,All done\n");
     game.resources.add("CSV/OpenMap.csv", "lv,saveCode,where,message_En\n2,UnlockCrops02,TownHall,Open\n");
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveUnlockFishing", 1);
-    game.store.setInt("saveMyLevel", 1);
-    game.store.setInt("saveOrderMaxTime", 10800);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::UnlockFishing, 1);
+    game.store.setInt(savekey::MyLevel, 1);
+    game.store.setInt(savekey::MaxTime("Order"), 10800);
     game.scenes["TownHall"] = [](engine::World& w) { BuildHall(w); };
     game.scenes["Fishing"] = [](engine::World& w) { object(w, "Pond"); };
   }
@@ -145,8 +145,8 @@ class OrderBoardTest : public ::testing::Test {
 
   static OrderManager& board() { return *OrderManager::instance; }
   static OrderList01& slot0() { return *OrderList01::instance; }
-  int coins() const { return game.store.getInt("saveMyCoin"); }
-  int exp() const { return game.store.getInt("saveMyExp"); }
+  int coins() const { return game.store.getInt(savekey::MyCoin); }
+  int exp() const { return game.store.getInt(savekey::MyExp); }
 
   TownTestWorld game;
 };
@@ -159,14 +159,14 @@ TEST_F(OrderBoardTest, TheFirstEntryStartsACycleFromTheOpenRowsOnly) {
   EXPECT_EQ(OrderManager::strList_Npc, (std::vector<std::string>{"Elder", "Ken"}));
   EXPECT_EQ(board().intList_FreeOrderInventoryId.front(), kMinnow) << "potions are never sent";
 
-  EXPECT_EQ(game.store.getString("saveOrderResetTime"), "2024-01-01 12:00:00");
-  EXPECT_EQ(game.store.getInt("saveOrderId0"), 1);
-  EXPECT_EQ(game.store.getString("saveOrderNpcIcon0"), "Elder");
-  EXPECT_EQ(game.store.getString("saveOrderNpcName0"), "Town Elder");
-  EXPECT_EQ(game.store.getInt("saveOrderId1"), 2);
-  EXPECT_EQ(game.store.getString("saveOrderNpcIcon1"), "Ken");
-  EXPECT_EQ(game.store.getString("saveFreeOrderNpcIcon"), "Ken");
-  EXPECT_EQ(game.store.getInt("saveFreeOrderId"), 1);
+  EXPECT_EQ(game.store.getString(savekey::ResetTime("Order")), "2024-01-01 12:00:00");
+  EXPECT_EQ(game.store.getInt(savekey::OrderId(0)), 1);
+  EXPECT_EQ(game.store.getString(savekey::OrderNpcIcon(0)), "Elder");
+  EXPECT_EQ(game.store.getString(savekey::OrderNpcName(0)), "Town Elder");
+  EXPECT_EQ(game.store.getInt(savekey::OrderId(1)), 2);
+  EXPECT_EQ(game.store.getString(savekey::OrderNpcIcon(1)), "Ken");
+  EXPECT_EQ(game.store.getString(savekey::FreeOrderNpcIcon), "Ken");
+  EXPECT_EQ(game.store.getInt(savekey::FreeOrderId), 1);
   EXPECT_EQ(game.random.forcedLeft(), 0u);
 }
 
@@ -211,8 +211,8 @@ TEST_F(OrderBoardTest, ADeliveryTakesTheGoodsAtOnceAndPaysAfterTheBoxOpens) {
   EXPECT_EQ(game.store.getInt(savekey::OrderPayoutCoin), 1500);
   EXPECT_EQ(coins(), before);
   // The same townsperson asks the slot's second order.
-  EXPECT_EQ(game.store.getInt("saveOrderId0"), 2);
-  EXPECT_EQ(game.store.getString("saveOrderNpcIcon0"), "Elder");
+  EXPECT_EQ(game.store.getInt(savekey::OrderId(0)), 2);
+  EXPECT_EQ(game.store.getString(savekey::OrderNpcIcon(0)), "Elder");
   EXPECT_EQ(slot0().textRemainCount->text, "2 / 5");
 
   game.run(1.4);
@@ -296,8 +296,8 @@ TEST_P(FreeOrderPayout, PaysTenTimesThePriceUpToTheCapAndMarksThePriceThatEarnsI
   game.random.force(0);
   board().Btn_Confirm_SendItem();
   EXPECT_EQ(game.store.getInt(countKey(c.held)), 1) << "exactly one good is sent";
-  EXPECT_EQ(game.store.getInt("saveFreeOrderRemainCount"), 1);
-  EXPECT_EQ(game.store.getString("saveFreeOrderNpcIcon"), "Ken") << "a new asker for the next free order";
+  EXPECT_EQ(game.store.getInt(savekey::FreeOrderRemainCount), 1);
+  EXPECT_EQ(game.store.getString(savekey::FreeOrderNpcIcon), "Ken") << "a new asker for the next free order";
   EXPECT_FALSE(board().panelSendInventory->activeSelf());
   EXPECT_EQ(board().textFreeOrderRemainCount->text, "2 / 5");
   game.run(1.6);
@@ -336,7 +336,7 @@ TEST_F(OrderBoardTest, SkippingAllFifteenHidesEverySlotAndShowsTheAllDoneNote) {
       board().Btn_Confirm_OrderReset();
     }
     // A skipped list order keeps its asker.
-    EXPECT_EQ(game.store.getString("saveOrderNpcIcon0"), "Elder");
+    EXPECT_EQ(game.store.getString(savekey::OrderNpcIcon(0)), "Elder");
     if (order == 4) {
       EXPECT_EQ(slot0().textRemainCount->text, "5 / 5");
     }
@@ -353,17 +353,17 @@ TEST_F(OrderBoardTest, SkippingAllFifteenHidesEverySlotAndShowsTheAllDoneNote) {
 TEST_F(OrderBoardTest, ACycleThatRanOutWhileTheBoardWasClosedIsReplacedAtTheOpeningTap) {
   ForceFirstCycle(0, 0, 0, 1, 1);
   OpenHall();
-  game.store.setInt("saveOrderRemainCount0", 3);
-  game.store.setInt("saveFreeOrderRemainCount", 5);
+  game.store.setInt(savekey::OrderRemainCount(0), 3);
+  game.store.setInt(savekey::FreeOrderRemainCount, 5);
   game.clock.jump(10800);
   EXPECT_FALSE(board().timerActive) << "nothing is checked while the board is closed";
   ForceFirstCycle(1, 1, 1, 0, 0);
   board().BtnOpenOrderBoard();
-  EXPECT_FALSE(game.store.hasKey("saveOrderRemainCount0"));
+  EXPECT_FALSE(game.store.hasKey(savekey::OrderRemainCount(0)));
   EXPECT_TRUE(board().freeOrder->activeSelf());
-  EXPECT_EQ(game.store.getString("saveOrderResetTime"), "2024-01-01 15:00:00");
-  EXPECT_EQ(game.store.getInt("saveOrderId0"), 2);
-  EXPECT_EQ(game.store.getString("saveOrderNpcIcon0"), "Ken");
+  EXPECT_EQ(game.store.getString(savekey::ResetTime("Order")), "2024-01-01 15:00:00");
+  EXPECT_EQ(game.store.getInt(savekey::OrderId(0)), 2);
+  EXPECT_EQ(game.store.getString(savekey::OrderNpcIcon(0)), "Ken");
   EXPECT_EQ(slot0().textRemainCount->text, "1 / 5");
   game.frames(2);
   EXPECT_EQ(board().textTimer->text, "2H 59M");
@@ -371,12 +371,12 @@ TEST_F(OrderBoardTest, ACycleThatRanOutWhileTheBoardWasClosedIsReplacedAtTheOpen
 
 // A start stamp the game cannot read would otherwise keep the same orders for ever.
 TEST_F(OrderBoardTest, AnUnreadableCycleStartCountsAsNoneAndACycleStartsAfresh) {
-  game.store.setString("saveOrderResetTime", "05/01/2024 10:00");
-  game.store.setInt("saveOrderRemainCount1", 4);
+  game.store.setString(savekey::ResetTime("Order"), "05/01/2024 10:00");
+  game.store.setInt(savekey::OrderRemainCount(1), 4);
   ForceFirstCycle(0, 0, 0, 1, 1);
   OpenHall();
-  EXPECT_EQ(game.store.getString("saveOrderResetTime"), "2024-01-01 12:00:00");
-  EXPECT_FALSE(game.store.hasKey("saveOrderRemainCount1"));
+  EXPECT_EQ(game.store.getString(savekey::ResetTime("Order")), "2024-01-01 12:00:00");
+  EXPECT_FALSE(game.store.hasKey(savekey::OrderRemainCount(1)));
 }
 
 }  // namespace

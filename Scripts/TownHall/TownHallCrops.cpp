@@ -6,15 +6,11 @@
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/PutIntoBagManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
-#include "Scripts/Global/Frame/StartSceneManager.h"
-#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
-#include "Scripts/Global/Town/WitchFieldManager.h"
+#include "Scripts/Global/Town/UnlockMagicFrame.h"
 #include "Scripts/WitchFarm/CropStages.h"
 #include "Scripts/WitchFarm/WitchFarmManager.h"
 #include "engine/core/Registry.h"
@@ -139,16 +135,10 @@ void TownHallCrops::OpenAds() {
 
 void TownHallCrops::OpenUsingMagic() {
   setActive(btn_OpenUsingMagic, false);
-  setActive(mainCam, false);
   setActive(uiTownHall, false);
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Hide();
-  if (auto* level = MyLevelManager::instance.get()) level->UIMenu_Close();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->ShowEffectFrame();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->HideWitch();
+  HideFrameForUnlockMagic(mainCam);
   setActive(witchMagic, true);
   setActive(hamsterScene01, true);
-  UITouch::boolUIOn = true;
   // Saved before the show: a game closed in the middle finds the field open and ripe.
   store().setInt(savekey::Crops02, 1);
   startSequence(WaitUnlockMap());
@@ -167,14 +157,8 @@ engine::Sequence TownHallCrops::WaitUnlockMap() {
   co_await engine::seconds(WitchFarmManager::magicClosingTime);
   setActive(imageEffect, false);
   setActive(witchMagic, false);
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Show();
-  if (auto* level = MyLevelManager::instance.get()) level->UIMenu_Open();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->CloseUsingMagic();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->ShowWitch();
-  setActive(mainCam, true);
+  ShowFrameAfterUnlockMagic(mainCam);
   setActive(uiTownHall, true);
-  UITouch::boolUIOn = false;
 }
 
 ENGINE_CLASS(TownHallCrops) {

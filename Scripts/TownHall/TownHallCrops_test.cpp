@@ -2,6 +2,7 @@
 // harvests with one tap into the bag, ripens for good by an ad, and runs its countdown last.
 
 #include "Scripts/TownHall/TownHallCrops.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ class TownHallCropsTest : public ::testing::Test {
     game.resources.add("CSV/OpenMap.csv",
                        "lv,saveCode,where,message_En\n2,UnlockFishing,none,none\n"
                        "2,UnlockCrops02,TownHall,Open\n");
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveCrops02MaxTime", kHour);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::MaxTime("Crops02"), kHour);
     game.scenes["TownHall"] = [](engine::World& w) {
       engine::GameObject& managers = object(w, "Managers");
       managers.addComponent<UITouch>();
@@ -82,8 +83,8 @@ class TownHallCropsStart : public TownHallCropsTest, public ::testing::WithParam
 
 TEST_P(TownHallCropsStart, WaitsForItsLevelThenForItsMagic) {
   const StartCase& c = GetParam();
-  game.store.setInt("saveUnlockCrops02", c.unlocked ? 1 : 0);
-  game.store.setInt("saveCrops02", c.opened ? 1 : 0);
+  game.store.setInt(savekey::UnlockCrops02, c.unlocked ? 1 : 0);
+  game.store.setInt(savekey::Crops02, c.opened ? 1 : 0);
   OpenHall();
   EXPECT_EQ(field().btn_OpenUsingMagic->activeSelf(), c.magicButton);
   EXPECT_EQ(StageShown(), c.stage);
@@ -100,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(States, TownHallCropsStart,
                          testsupport::ByLabel{});
 
 TEST_F(TownHallCropsTest, OneTapPutsTwentyPumpkinsInTheBagWithAFloatingCount) {
-  game.store.setInt("saveUnlockCrops02", 1);
-  game.store.setInt("saveCrops02", 1);
+  game.store.setInt(savekey::UnlockCrops02, 1);
+  game.store.setInt(savekey::Crops02, 1);
   OpenHall();
   EXPECT_EQ(field().textCropsCount->text, "20");
   EXPECT_EQ(field().textCropsCount->outlineWidth, 0.5f);
   field().GetCrops();
-  EXPECT_EQ(game.store.getInt("saveMyInventoryCount100501"), 20);
-  EXPECT_EQ(game.store.getInt("saveMyCollection100501"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MyInventoryCount(100501)), 20);
+  EXPECT_EQ(game.store.getInt(savekey::MyCollection(100501)), 1);
   EXPECT_EQ(StageShown(), 1);
   EXPECT_EQ(field().textTimer->text, "59M 59S");
   EXPECT_TRUE(TownHallCrops::timerActive);
@@ -119,9 +120,9 @@ TEST_F(TownHallCropsTest, OneTapPutsTwentyPumpkinsInTheBagWithAFloatingCount) {
 
 // The town-hall field runs its countdown after showing the growing crop.
 TEST_F(TownHallCropsTest, WithNoGrowthTimeTheHarvestedFieldIsRipeAtOnce) {
-  game.store.setInt("saveUnlockCrops02", 1);
-  game.store.setInt("saveCrops02", 1);
-  game.store.setInt("saveCrops02MaxTime", 0);
+  game.store.setInt(savekey::UnlockCrops02, 1);
+  game.store.setInt(savekey::Crops02, 1);
+  game.store.setInt(savekey::MaxTime("Crops02"), 0);
   OpenHall();
   field().GetCrops();
   EXPECT_EQ(StageShown(), 2);
@@ -129,14 +130,14 @@ TEST_F(TownHallCropsTest, WithNoGrowthTimeTheHarvestedFieldIsRipeAtOnce) {
 }
 
 TEST_F(TownHallCropsTest, RipenedByTheAdItStaysRipeAtLaterVisitsUntilHarvested) {
-  game.store.setInt("saveUnlockCrops02", 1);
-  game.store.setInt("saveCrops02", 1);
-  game.store.setString("saveCrops02ResetTime", engine::formatStamp(engine::addSeconds(game.clock.now(), -60)));
+  game.store.setInt(savekey::UnlockCrops02, 1);
+  game.store.setInt(savekey::Crops02, 1);
+  game.store.setString(savekey::ResetTime("Crops02"), engine::formatStamp(engine::addSeconds(game.clock.now(), -60)));
   OpenHall();
   ASSERT_EQ(StageShown(), 1);
   // What the ad's payout does.
   field().Harvest_Complete();
-  game.store.deleteKey("saveCrops02ResetTime");
+  game.store.deleteKey(savekey::ResetTime("Crops02"));
   EXPECT_EQ(StageShown(), 2);
   EXPECT_FALSE(TownHallCrops::timerActive);
   OpenHall();
@@ -144,8 +145,8 @@ TEST_F(TownHallCropsTest, RipenedByTheAdItStaysRipeAtLaterVisitsUntilHarvested) 
 }
 
 TEST_F(TownHallCropsTest, LeftWhileGrowingAndBackAfterTheGrowthTimeItIsRipe) {
-  game.store.setInt("saveUnlockCrops02", 1);
-  game.store.setInt("saveCrops02", 1);
+  game.store.setInt(savekey::UnlockCrops02, 1);
+  game.store.setInt(savekey::Crops02, 1);
   OpenHall();
   field().GetCrops();
   game.scenes["Elsewhere"] = [](engine::World& w) { object(w, "Nothing"); };
@@ -156,10 +157,10 @@ TEST_F(TownHallCropsTest, LeftWhileGrowingAndBackAfterTheGrowthTimeItIsRipe) {
 }
 
 TEST_F(TownHallCropsTest, TheMagicHidesTheHallWhileItPlaysAndOpensTheFieldAtOnce) {
-  game.store.setInt("saveUnlockCrops02", 1);
+  game.store.setInt(savekey::UnlockCrops02, 1);
   OpenHall();
   field().OpenUsingMagic();
-  EXPECT_EQ(game.store.getInt("saveCrops02"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::Crops02), 1);
   EXPECT_FALSE(field().uiTownHall->activeSelf());
   EXPECT_FALSE(field().mainCam->activeSelf());
   EXPECT_TRUE(UITouch::boolUIOn);

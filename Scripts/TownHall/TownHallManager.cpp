@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Town/DialogueManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
@@ -13,11 +14,11 @@ void TownHallManager::awake() {
 }
 
 void TownHallManager::start() {
-  const bool metElder = store().getInt("saveNpcDialogue" + strNpcName) != 0;
+  const bool metElder = store().getInt(savekey::NpcDialogue(strNpcName)) != 0;
   setActive(btnTownHallLocked, !metElder);
   setActive(btnOrderBoard, metElder);
   SetOrderBoardIconAnimation();
-  setActive(bgNight, store().getInt("saveWeatherNight") != 0);
+  setActive(bgNight, store().getInt(savekey::WeatherNight) != 0);
 }
 
 void TownHallManager::SetOrderBoardIconAnimation() {
@@ -37,7 +38,7 @@ void TownHallManager::Btn_TownHall_Locked() {
     dialogue->SaveNpcDialogue(strNpcName);
   }
   setActive(btnTownHallLocked, false);
-  store().setInt("saveOrder", 1);
+  store().setInt(savekey::Order, 1);
   checkDialogueOngoing = true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Town/DialogueManager.h"
 #include "tests/support/TownTestWorld.h"
 
@@ -14,8 +16,8 @@ namespace {
 class TownHallTest : public ::testing::Test {
  protected:
   TownHallTest() {
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveOrderMaxTime", 600);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::MaxTime("Order"), 600);
     game.resources.add("CSV/Dialogue.csv", "id,npc,where,dialogue_En\n1,Elder,TownHallLocked,Hi\n");
     game.resources.add("CSV/NpcList.csv", "npc,npcName_En\nElder,Town Elder\n");
     game.scenes["Hall"] = [](engine::World& w) {
@@ -42,7 +44,7 @@ class TownHallTest : public ::testing::Test {
   TownHallManager& hall() { return *TownHallManager::instance; }
   bool iconBobs() { return towntest::animating(*hall().imageOrderBoardIcon); }
   void ordersBegan(int secondsAgo) {
-    game.store.setString("saveOrderResetTime", game.clock.stamp());
+    game.store.setString(savekey::ResetTime("Order"), game.clock.stamp());
     game.clock.jump(secondsAgo);
   }
 
@@ -50,20 +52,20 @@ class TownHallTest : public ::testing::Test {
 };
 
 TEST_F(TownHallTest, TheIconBobsWhenNoOrderCycleHasBegun) {
-  game.store.setInt("saveNpcDialogueElder", 1);
+  game.store.setInt(savekey::NpcDialogue("Elder"), 1);
   open();
   EXPECT_TRUE(iconBobs());
 }
 
 TEST_F(TownHallTest, TheIconRestsThroughTheCycleItsLastSecondIncluded) {
-  game.store.setInt("saveNpcDialogueElder", 1);
+  game.store.setInt(savekey::NpcDialogue("Elder"), 1);
   ordersBegan(600);
   open();
   EXPECT_FALSE(iconBobs());
 }
 
 TEST_F(TownHallTest, TheIconBobsOneSecondAfterTheCycleEnds) {
-  game.store.setInt("saveNpcDialogueElder", 1);
+  game.store.setInt(savekey::NpcDialogue("Elder"), 1);
   ordersBegan(601);
   open();
   EXPECT_TRUE(iconBobs());
@@ -83,7 +85,7 @@ TEST_F(TownHallTest, TheElderOpensTheBoardWithItsIconBobbing) {
 }
 
 TEST_F(TownHallTest, TappingTheBoardPutsItsIconAtRestAtNormalSize) {
-  game.store.setInt("saveNpcDialogueElder", 1);
+  game.store.setInt(savekey::NpcDialogue("Elder"), 1);
   open();
   hall().imageOrderBoardIcon->transform().localScale = {1.2f, 1.2f, 1.0f};
   hall().Btn_IconAnimationOff();

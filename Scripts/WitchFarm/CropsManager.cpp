@@ -101,7 +101,7 @@ void CropsManager::GetCrops() {
   const std::string bonusLabel = systemText(kBonusLabelText);
 
   setText(textReward01, NumberFormat::N0(defaultCoin) + " " + coinWord);
-  bonusCoin = BonusCoin(store().getInt("saveMyLevel"), perCoin, maxCoin);
+  bonusCoin = BonusCoin(store().getInt(savekey::MyLevel), perCoin, maxCoin);
   setText(textReward02,
           "+ " + NumberFormat::N0(bonusCoin) + " " + coinWord + "<color=#7D6251> (" + bonusLabel + ")</color>");
   setActive(panelGetGrops, true);

@@ -2,6 +2,7 @@
 // stays green for ever or ripens early; a harvest that pays the wrong bonus is felt at once.
 
 #include "Scripts/WitchFarm/CropsManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ class CropsTest : public ::testing::Test {
   CropsTest() {
     game.resources.add("CSV/SystemMessage.csv",
                        "id,message_En\n201,OK\n207,Collect\n301,Coins\n803,Harvest time!\n804,level bonus\n");
-    game.store.setString("saveLanguage", "En");
-    game.store.setInt("saveMyLevel", 1);
-    game.store.setInt("saveCrops01MaxTime", kTwoHours);
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::MyLevel, 1);
+    game.store.setInt(savekey::MaxTime("Crops01"), kTwoHours);
     game.scenes["WitchFarm"] = [](engine::World& w) {
       engine::GameObject& managers = object(w, "Managers");
       managers.addComponent<UITouch>();
@@ -59,7 +60,7 @@ class CropsTest : public ::testing::Test {
 
   // A growth under way for `elapsed` seconds (negative: the clock now stands before its start).
   void StampGrowth(int elapsed) {
-    game.store.setString("saveCrops01ResetTime", engine::formatStamp(engine::addSeconds(game.clock.now(), -elapsed)));
+    game.store.setString(savekey::ResetTime("Crops01"), engine::formatStamp(engine::addSeconds(game.clock.now(), -elapsed)));
   }
 
   void OpenFarm() {
@@ -74,7 +75,7 @@ class CropsTest : public ::testing::Test {
     }
     return -1;
   }
-  int coins() const { return game.store.getInt("saveMyCoin"); }
+  int coins() const { return game.store.getInt(savekey::MyCoin); }
 
   TownTestWorld game;
 };
@@ -93,10 +94,10 @@ class CropsStart : public CropsTest, public ::testing::WithParamInterface<StartC
 
 TEST_P(CropsStart, TheFieldShowsItsStateWhenTheSceneStarts) {
   const StartCase& c = GetParam();
-  game.store.setInt("saveCrops01", c.opened ? 1 : 0);
-  game.store.setInt("saveCrops01MaxTime", c.maxTime);
+  game.store.setInt(savekey::Crops01, c.opened ? 1 : 0);
+  game.store.setInt(savekey::MaxTime("Crops01"), c.maxTime);
   if (c.elapsed) StampGrowth(*c.elapsed);
-  if (c.stamp) game.store.setString("saveCrops01ResetTime", c.stamp);
+  if (c.stamp) game.store.setString(savekey::ResetTime("Crops01"), c.stamp);
   OpenFarm();
   EXPECT_EQ(StageShown(), c.stage);
   EXPECT_EQ(field().btn_CropsLocked->activeSelf(), !c.opened);
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::ByLabel{});
 
 TEST_F(CropsTest, AGrowingFieldRipensAtTheFixedStepWhenUnderASecondIsLeft) {
-  game.store.setInt("saveCrops01", 1);
+  game.store.setInt(savekey::Crops01, 1);
   StampGrowth(kTwoHours - 2);
   OpenFarm();
   EXPECT_EQ(field().textTimer->text, "1S");
@@ -149,8 +150,8 @@ class CropsHarvest : public CropsTest, public ::testing::WithParamInterface<Harv
 
 TEST_P(CropsHarvest, PaysTheBaseAndTheLevelBonusAndStartsTheNextGrowth) {
   const HarvestCase& c = GetParam();
-  game.store.setInt("saveCrops01", 1);
-  game.store.setInt("saveMyLevel", c.level);
+  game.store.setInt(savekey::Crops01, 1);
+  game.store.setInt(savekey::MyLevel, c.level);
   OpenFarm();
   field().GetCrops();
   EXPECT_TRUE(field().panelGetGrops->activeSelf());
@@ -173,7 +174,7 @@ TEST_P(CropsHarvest, PaysTheBaseAndTheLevelBonusAndStartsTheNextGrowth) {
   EXPECT_FALSE(UITouch::boolUIOn);
   EXPECT_EQ(StageShown(), 1);
   EXPECT_FALSE(field().btnGetCrops->activeSelf()) << "one payment per ripe crop";
-  EXPECT_EQ(game.store.getString("saveCrops01ResetTime"), "2024-01-01 12:00:00");
+  EXPECT_EQ(game.store.getString(savekey::ResetTime("Crops01")), "2024-01-01 12:00:00");
   EXPECT_EQ(field().textTimer->text, "1H 59M");
 }
 
@@ -187,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, CropsHarvest,
 
 // The witch's field starts its countdown before it shows the growing crop.
 TEST_F(CropsTest, WithNoGrowthTimeTheHarvestedFieldGrowsUntilTheNextFixedStep) {
-  game.store.setInt("saveCrops01", 1);
-  game.store.setInt("saveCrops01MaxTime", 0);
+  game.store.setInt(savekey::Crops01, 1);
+  game.store.setInt(savekey::MaxTime("Crops01"), 0);
   OpenFarm();
   field().GetCrops();
   field().Btn_Confirm_GetReward();
@@ -201,7 +202,7 @@ TEST_F(CropsTest, WithNoGrowthTimeTheHarvestedFieldGrowsUntilTheNextFixedStep) {
 TEST_F(CropsTest, TheMagicOpensTheFieldForGoodAtItsFirstMomentAndLeavesItRipe) {
   OpenFarm();
   field().OpenUsingMagic();
-  EXPECT_EQ(game.store.getInt("saveCrops01"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::Crops01), 1);
   EXPECT_FALSE(field().btn_CropsLocked->activeSelf());
   EXPECT_TRUE(field().witch_Magic_Crops->activeSelf());
   game.run(4.1);

@@ -1,13 +1,10 @@
 #include "Scripts/WitchFarm/WitchFarmManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
-#include "Scripts/Global/Frame/StartSceneManager.h"
-#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
-#include "Scripts/Global/Town/WitchFieldManager.h"
+#include "Scripts/Global/Town/UnlockMagicFrame.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
@@ -15,7 +12,7 @@
 
 namespace {
 
-bool night() { return store().getInt("saveWeatherNight") != 0; }
+bool night() { return store().getInt(savekey::WeatherNight) != 0; }
 
 // An animation is played from its first frame again by showing its object anew.
 void replay(engine::Animator& animator) {
@@ -43,13 +40,13 @@ void WitchFarmManager::start() {
   setActive(hamsterScene02, false);
   setActive(bgWitchHouseNight, night());
 
-  if (store().getInt("saveAlchemyRoom") != 0) {
+  if (store().getInt(savekey::AlchemyRoom) != 0) {
     ShowSaveAlchemyRoom();
-  } else if (store().getInt("saveUnlockAlchemyRoom") != 0) {
+  } else if (store().getInt(savekey::UnlockAlchemyRoom) != 0) {
     setActive(btn_AlchemyRoomLocked, true);
     LockedAlchemyRoom();
   } else {
-    GetOpenLevel("UnlockAlchemyRoom");
+    GetOpenLevel(savekey::CodeOf(savekey::UnlockAlchemyRoom));
     setActive(btn_AlchemyRoomLocked, false);
     LockedAlchemyRoom();
   }
@@ -71,7 +68,7 @@ void WitchFarmManager::ShowSaveAlchemyRoom() {
   setActive(bgAlchemyRoomNight, night());
 }
 
-void WitchFarmManager::GetOpenLevel(const std::string& openCode) {
+void WitchFarmManager::GetOpenLevel(std::string_view openCode) {
   for (const CSVRow& row : CSVReader::Read("CSV/OpenMap")) {
     if (row["saveCode"].asString() == openCode) openLevel = row["lv"].asInt();
   }
@@ -79,24 +76,12 @@ void WitchFarmManager::GetOpenLevel(const std::string& openCode) {
 
 void WitchFarmManager::Menu_Hide() {
   setActive(uiWitchFarm, false);
-  if (auto* menu = MyLevelManager::instance.get()) menu->UIMenu_Close();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Hide();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->ShowEffectFrame();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->HideWitch();
-  UITouch::boolUIOn = true;
-  setActive(mainCam, false);
+  HideFrameForUnlockMagic(mainCam);
 }
 
 void WitchFarmManager::Menu_Show() {
   setActive(uiWitchFarm, true);
-  if (auto* menu = MyLevelManager::instance.get()) menu->UIMenu_Open();
-  if (auto* curtains = StartSceneManager::instance.get()) curtains->StartSceneOnAndOff();
-  if (auto* money = MyMoneyManager::instance.get()) money->MyMoney_Show();
-  if (auto* banner = UsingMagicManager::instance.get()) banner->CloseUsingMagic();
-  if (auto* witch = WitchFieldManager::instnace.get()) witch->ShowWitch();
-  UITouch::boolUIOn = false;
-  setActive(mainCam, true);
+  ShowFrameAfterUnlockMagic(mainCam);
 }
 
 void WitchFarmManager::Open_UsingMagic() {
@@ -105,7 +90,7 @@ void WitchFarmManager::Open_UsingMagic() {
   setActive(hamsterScene01, true);
   Menu_Hide();
   // Saved before the show: a game closed in the middle finds the room repaired.
-  store().setInt("saveAlchemyRoom", 1);
+  store().setInt(savekey::AlchemyRoom, 1);
   startSequence(WaitUnlockMap());
 }
 
@@ -137,7 +122,7 @@ void WitchFarmManager::FalseAni() {
 
 engine::Sequence WitchFarmManager::WaitAniPlay(std::size_t num) {
   // Each pinwheel starts up to four seconds after the others, so they never turn in step.
-  co_await engine::seconds(engine::services().random->range(0, 5));
+  co_await engine::seconds(engine::random().range(0, 5));
   if (engine::Animator* pinwheel = pinWheelesAniList[num].get()) replay(*pinwheel);
 }
 

@@ -7,6 +7,7 @@
 // field and the owl run their own magic here through Menu_Hide and Menu_Show.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,7 +50,7 @@ class WitchFarmManager : public engine::Behaviour {
  private:
   void LockedAlchemyRoom();
   void ShowSaveAlchemyRoom();
-  void GetOpenLevel(const std::string& openCode);
+  void GetOpenLevel(std::string_view openCode);
   void BgAnimation();
   void FalseAni();
   engine::Sequence WaitUnlockMap();

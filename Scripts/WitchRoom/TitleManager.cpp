@@ -4,6 +4,8 @@
 
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
@@ -40,12 +42,12 @@ void TitleManager::start() {
 }
 
 void TitleManager::SeedCountdownLengths() {
-  engine::Store& store = *engine::services().store;
   for (const CSVRow& row : CSVReader::Read("CSV/MaxTime")) {
-    store.setInt("save" + row["name"].asString() + "MaxTime", row["maxTime"].asInt());
+    store().setInt(savekey::MaxTime(row["name"].asString()), row["maxTime"].asInt());
   }
+  // A pet's countdown is named after the pet.
   for (const CSVRow& row : CSVReader::Read("CSV/Pet")) {
-    store.setInt("saveFarmPet" + std::to_string(row["id"].asInt()) + "MaxTime", row["maxTime"].asInt());
+    store().setInt(savekey::MaxTime(savekey::FarmPetCountdown(row["id"].asInt())), row["maxTime"].asInt());
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "apps/driver/ScriptCommands.h"
 
@@ -89,6 +92,23 @@ ParseResult parseScript(std::string_view text, const std::string& fileName) {
     result.commands.push_back(std::move(c));
   }
   return result;
+}
+
+ParseResult loadScript(const std::string& path) {
+  ParseResult failed;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    failed.error = path + (std::filesystem::exists(path, ec) ? ": not a script file" : ": no such script");
+    return failed;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) {
+    failed.error = path + ": cannot read the script";
+    return failed;
+  }
+  return parseScript(text.str(), path);
 }
 
 }  // namespace driver

@@ -34,6 +34,10 @@ struct ParseResult {
 
 ParseResult parseScript(std::string_view text, const std::string& fileName);
 
+// Reads and parses the script file at `path`. A folder, a file that cannot be read or one that
+// does not parse gives the error, naming the file.
+ParseResult loadScript(const std::string& path);
+
 // Splits one line into tokens; nullopt and a message when a string is not closed or an escape
 // is unknown.
 std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& error);

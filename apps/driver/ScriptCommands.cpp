@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -89,6 +92,30 @@ bool readsAs(const Token& t, bool integer) {
 }
 bool isInteger(const Token& t) { return readsAs(t, true); }
 bool isNumber(const Token& t) { return readsAs(t, false); }
+
+// Whole numbers go into the game's 32-bit values; other numbers are seconds, positions and
+// colours, where anything past a million is a typo that would run the game for days.
+constexpr double kLargestNumber = 1e6;
+
+// Why a value that has the right shape still cannot be used, or nothing.
+std::string outOfRange(const Token& t, bool integer) {
+  const char* begin = t.text.data();
+  const char* end = begin + t.text.size();
+  if (*begin == '+') ++begin;
+  if (integer) {
+    long long v = 0;
+    std::from_chars(begin, end, v);
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+      return "'" + t.text + "' is out of range: a whole number from -2147483648 to 2147483647";
+    }
+    return {};
+  }
+  double v = 0;
+  std::from_chars(begin, end, v);
+  if (!std::isfinite(v)) return "'" + t.text + "' is not a finite number";
+  if (std::fabs(v) > kLargestNumber) return "'" + t.text + "' is out of range: a number from -1000000 to 1000000";
+  return {};
+}
 
 enum class Slot { Word, Any, Integer, Number, String, StringOrNumber, ScreenSize, Date, Time, Ahead, Back };
 
@@ -229,6 +256,46 @@ bool fits(const FormWord& w, const Token& t, bool nameWord) {
   return false;
 }
 
+// The first value of a line that fits `form` but cannot be used.
+std::string valueProblem(const FormWord& w, const Token& t) {
+  switch (w.slot) {
+    case Slot::Integer:
+    case Slot::Ahead:
+    case Slot::Back:
+      return outOfRange(t, true);
+    case Slot::Number:
+      return outOfRange(t, false);
+    case Slot::StringOrNumber:
+      return t.quoted ? std::string() : outOfRange(t, false);
+    case Slot::ScreenSize: {
+      const auto x = t.text.find('x');
+      std::string problem = outOfRange({t.text.substr(0, x), false}, true);
+      return problem.empty() ? outOfRange({t.text.substr(x + 1), false}, true) : problem;
+    }
+    default:
+      return {};
+  }
+}
+
+std::string valueProblem(const CompiledForm& form, const std::vector<Token>& line) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < form.words.size(); ++i) {
+    const FormWord& w = form.words[i];
+    const bool nameWord = i < form.nameWords;
+    if (w.repeats) {
+      for (; at < line.size() && fits(w, line[at], false); ++at) {
+        if (std::string problem = valueProblem(w, line[at]); !problem.empty()) return problem;
+      }
+      continue;
+    }
+    if (at < line.size() && !nameWord) {
+      if (std::string problem = valueProblem(w, line[at]); !problem.empty()) return problem;
+    }
+    ++at;
+  }
+  return {};
+}
+
 bool fits(const CompiledForm& form, const std::vector<Token>& line) {
   std::size_t at = 0;
   for (std::size_t i = 0; i < form.words.size(); ++i) {
@@ -280,7 +347,10 @@ CommandMatch matchCommand(const Command& line) {
     if (family.empty()) return {nullptr, "unknown check '" + line.verb + " " + words[1].text + "'"};
   }
   for (const CompiledForm* f : family) {
-    if (fits(*f, words)) return {f->command, ""};
+    if (fits(*f, words)) {
+      if (std::string problem = valueProblem(*f, words); !problem.empty()) return {nullptr, problem};
+      return {f->command, ""};
+    }
   }
   std::string forms;
   for (const CompiledForm* f : family) forms += (forms.empty() ? "" : " | ") + f->usage;

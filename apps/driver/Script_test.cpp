@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "apps/driver/Script.h"
 
 namespace driver {
@@ -73,10 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect color A == 1 2 3", "color TARGET == R G B A"},
                       BadLine{"expect interactable A maybe", "interactable TARGET yes|no"},
                       BadLine{"expect key saveA == bare", "key KEY == V"},
+                      // Numbers of the right shape that the game cannot hold.
+                      BadLine{"store int saveA 99999999999", "'99999999999' is out of range"},
+                      BadLine{"frames 99999999999", "'99999999999' is out of range"},
+                      BadLine{"wait inf", "'inf' is not a finite number"},
+                      BadLine{"wait nan", "'nan' is not a finite number"},
+                      BadLine{"wait 1e9", "'1e9' is out of range"},
+                      BadLine{"store real saveA -inf", "'-inf' is not a finite number"},
+                      BadLine{"random 1 99999999999", "'99999999999' is out of range"},
+                      BadLine{"screen 99999999999x720", "'99999999999' is out of range"},
+                      BadLine{"clock +99999999999", "'+99999999999' is out of range"},
+                      BadLine{"expect key saveA == nan", "'nan' is not a finite number"},
                       BadLine{"expect position A == 1 2", "position|scale TARGET == X Y Z"},
                       BadLine{"expect music loud", "music on|off"},
                       BadLine{"expect url bare", "url \"...\""},
                       BadLine{"expect no noise", "no sound"}));
+
+// Only a readable file is a script: a folder or a missing file is an error with its name, never
+// an empty script that passes.
+TEST(ScriptFileTest, AFolderOrAMissingFileIsNoScript) {
+  const auto folder = std::filesystem::temp_directory_path();
+  EXPECT_NE(loadScript(folder.string()).error.find(": not a script file"), std::string::npos);
+  const std::string missing = (folder / "moonpurr-no-such.play").string();
+  EXPECT_EQ(loadScript(missing).error, missing + ": no such script");
+}
 
 }  // namespace
 }  // namespace driver

@@ -3,18 +3,18 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptCommands.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
 #include "apps/window/FontCheck.h"
 #include "apps/window/WindowApp.h"
+#include "engine/core/Log.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace {
@@ -82,15 +82,7 @@ int playScripts(const Options& options) {
   int failed = 0;
   bool allRan = true;
   for (const std::string& path : options.scripts) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      std::cout << path << ": cannot open the script\n";
-      allRan = false;
-      continue;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    driver::ParseResult parsed = driver::parseScript(text.str(), path);
+    const driver::ParseResult parsed = driver::loadScript(path);
     if (!parsed.error.empty()) {
       std::cout << parsed.error << "\n";
       allRan = false;
@@ -142,6 +134,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::setLogProgram(gamesetting::ProgramName);
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

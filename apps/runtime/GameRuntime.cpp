@@ -9,7 +9,7 @@
 namespace app {
 
 GameRuntime::GameRuntime(std::unique_ptr<GameServices> services, engine::SceneSource* scenes)
-    : services_(std::move(services)), scenes_(scenes) {
+    : services_(std::move(services)), saveKeeper_(services_->store()), scenes_(scenes) {
   if (!scenes_) {
     loader_ = std::make_unique<engine::SceneLoader>(services_->resources());
     // Lists written once in a scene take their length from a table ("a button per language").
@@ -36,8 +36,23 @@ void GameRuntime::launch(const std::string& firstScene, const std::function<void
   world_->setSceneSource(scenes_);
   world_->setPointerRouter(&router_);
   for (engine::FrameListener* l : services_->frameListeners()) world_->addFrameListener(l);
+  // After the store's commit, so that a start trusted as well begun is what the file holds.
+  world_->addFrameListener(&saveKeeper_);
+  saveKeeper_.beginRun();
   if (beforeFirstScene) beforeFirstScene();
   world_->loadSceneNow(firstScene);
+}
+
+void GameRuntime::launchRecovering(const std::string& firstScene, const std::function<void()>& beforeFirstScene) {
+  for (;;) {
+    try {
+      launch(firstScene, beforeFirstScene);
+      return;
+    } catch (const std::exception&) {
+      end();
+      if (!rollBackAfterFailedStart()) throw;
+    }
+  }
 }
 
 void GameRuntime::end() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "apps/runtime/GameServices.h"
+#include "apps/runtime/SaveKeeper.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Services.h"
@@ -35,6 +36,14 @@ class GameRuntime {
   // just before the load, with the statics fresh and the services in place (a test starting
   // past the title sets the title flag there).
   void launch(const std::string& firstScene = kFirstScene, const std::function<void()>& beforeFirstScene = {});
+  // The player's start: a start that fails before it has stood in its first played scene rolls
+  // the save back to its newest older backup and launches again, as often as there are backups;
+  // the last fault is rethrown when none is left.
+  void launchRecovering(const std::string& firstScene = kFirstScene,
+                        const std::function<void()>& beforeFirstScene = {});
+  // After a fault in the first frames of a run: true when the save was rolled back and the game
+  // should be launched again.
+  bool rollBackAfterFailedStart() { return saveKeeper_.rollBackAfterFailedStart(); }
   // Ends the process: objects and sequences vanish without callbacks, as when the player swipes
   // the game away.
   void end();
@@ -47,6 +56,7 @@ class GameRuntime {
 
  private:
   std::unique_ptr<GameServices> services_;
+  SaveKeeper saveKeeper_;
   std::unique_ptr<engine::SceneLoader> loader_;
   engine::SceneSource* scenes_ = nullptr;
   engine::UiPointerRouter router_;

@@ -4,6 +4,7 @@
 #include "apps/runtime/GameRuntime.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,11 @@
 #include <vector>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SystemMessage.h"
+#include "Scripts/WitchRoom/TitleManager.h"
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/core/Registry.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/services/MemoryResources.h"
 #include "tests/support/FrameTestWorld.h"
 
@@ -97,6 +102,100 @@ TEST(ProcessStatics, TheServicesAreTheGamesOnlyWhileItRuns) {
     EXPECT_EQ(&engine::store(), &game.store);
   }
   EXPECT_THROW(engine::store(), std::logic_error) << "a finished run leaves no store behind";
+}
+
+// The shipped settings keep the developer panel shut; --dev opens it in every mode, and a test's
+// own content (no settings file) still reads every setting the game asks for.
+TEST(GameServicesSettings, TheDeveloperOptionOpensThePanel) {
+  for (const bool developer : {false, true}) {
+    app::GameOptions options;
+    options.resourcesDir = MOONPURR_RESOURCES_DIR;
+    options.developer = developer;
+    const auto services = app::GameServices::make(options, app::ServiceKind::Scripted);
+    EXPECT_EQ(services->view().settings->flag(gamesetting::DeveloperPanel), developer);
+  }
+  const auto own = app::GameServices::forTest(std::make_unique<engine::MemoryResources>());
+  EXPECT_FALSE(own->view().settings->flag(gamesetting::DeveloperPanel));
+  EXPECT_EQ(own->view().settings->text(gamesetting::RewardedAdUnit), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped scenes, except that a start breaks while the save holds "saveStartBreaks": a save
+// that stops the game at every start.
+class BreakingScenes : public engine::SceneSource {
+ public:
+  explicit BreakingScenes(engine::Resources& resources) : loader_(resources) {
+    loader_.setRowCounter(&CSVReader::CountRows);
+  }
+  void build(engine::World& world, std::string_view scene) override {
+    if (engine::store().getInt("saveStartBreaks") == 1) throw std::runtime_error("the room cannot be built");
+    loader_.build(world, scene);
+  }
+
+ private:
+  engine::SceneLoader loader_;
+};
+
+TEST(SavedGameRecovery, AStartThatBreaksGoesBackToTheLastGoodStartAndSaysSo) {
+  const fs::path folder = fs::temp_directory_path() / ("moonpurr-recovery-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  app::GameOptions options;
+  options.resourcesDir = MOONPURR_RESOURCES_DIR;
+  options.saveDir = folder.string();
+  auto services = app::GameServices::make(options, app::ServiceKind::Scripted);
+  BreakingScenes scenes(services->resources());
+  app::GameRuntime game(std::move(services), &scenes);
+  engine::Store& store = game.services().store();
+  const auto pastTheTitle = [] { TitleManager::boolTitleMode = false; };
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) game.world().frame(engine::kFrameAt60);
+  };
+
+  store.setString("saveLanguage", "En");
+  game.launch("WitchRoom", pastTheTitle);
+  frames(app::SaveKeeper::kSettleFrames + 1);
+  store.setInt("saveStartBreaks", 1);
+  frames(1);
+  game.end();
+
+  game.launchRecovering("WitchRoom", pastTheTitle);
+  EXPECT_FALSE(store.hasKey("saveStartBreaks"));
+  frames(2);
+  ASSERT_TRUE(SystemMessage::instance);
+  EXPECT_TRUE(SystemMessage::instance->panelSystemMessage->activeSelf());
+  EXPECT_EQ(SystemMessage::instance->textSystemMessage->text,
+            "Your saved game could not start, so it goes on\nfrom the last time it started well.");
+  game.end();
+  fs::remove_all(folder);
+}
+
+// A second copy of the game cannot have the save: it plays from memory, and the player hears why
+// as soon as she is past the title.
+TEST(SavedGameRecovery, ASecondCopyTellsThePlayerItIsNotSaving) {
+  const fs::path folder = fs::temp_directory_path() / ("moonpurr-second-copy-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  app::GameOptions options;
+  options.resourcesDir = MOONPURR_RESOURCES_DIR;
+  options.saveDir = folder.string();
+  const auto first = app::GameServices::make(options, app::ServiceKind::Scripted);
+  app::GameRuntime second(app::GameServices::make(options, app::ServiceKind::Scripted));
+  EXPECT_EQ(second.services().store().trouble(), engine::StoreTrouble::AnotherCopyRunning);
+  engine::Store& store = second.services().store();
+  store.setString("saveLanguage", "En");
+  // Today's reset already ran: the room opens past the title.
+  store.setString("saveExitGameDate", "2024-01-01");
+  store.setInt("saveExitDay", 1);
+  second.launch("WitchRoom", [] { TitleManager::boolTitleMode = false; });
+  for (int i = 0; i < app::SaveKeeper::kSettleFrames; ++i) second.world().frame(engine::kFrameAt60);
+  ASSERT_TRUE(SystemMessage::instance);
+  EXPECT_TRUE(SystemMessage::instance->panelSystemMessage->activeSelf());
+  EXPECT_EQ(SystemMessage::instance->textSystemMessage->text,
+            "The game is already open in another window.\nNothing you do now will be saved.");
+  second.end();
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sqlite/SaveFolder.h"
 #include "engine/platform/sqlite/SqliteStoreBackend.h"
@@ -20,16 +21,21 @@ namespace app {
 
 std::unique_ptr<engine::Store> openSavedGame(const std::string& saveDir) {
   try {
-    auto folder = engine::saveFolderFromEnvironment(saveDir);
+    auto folder = engine::saveFolderFromEnvironment(gamesetting::ProgramName, saveDir);
     if (!folder) {
       engine::logError("no place to keep the saved game (HOME is not set): playing without saving");
-      return std::make_unique<engine::Store>();
+      return std::make_unique<engine::Store>(engine::StoreTrouble::NoSaveFolder);
     }
     engine::createSaveFolder(*folder);
     return std::make_unique<engine::Store>(engine::SqliteStoreBackend::open(*folder));
   } catch (const std::exception& e) {
     engine::logError(std::string("the saved game cannot be opened (") + e.what() + "): playing without saving");
-    return std::make_unique<engine::Store>();
+    // The store keeps the reason, so that the game can tell the player why nothing is saved.
+    const auto* refused = dynamic_cast<const engine::StoreOpenError*>(&e);
+    const bool folderRefused = dynamic_cast<const std::filesystem::filesystem_error*>(&e) != nullptr;
+    return std::make_unique<engine::Store>(refused         ? refused->trouble()
+                                           : folderRefused ? engine::StoreTrouble::FolderNotWritable
+                                                           : engine::StoreTrouble::CannotWrite);
   }
 }
 
@@ -61,9 +67,9 @@ std::unique_ptr<GameServices> GameServices::make(const GameOptions& options, Ser
   s->manifest_ = engine::ArtManifest::load(*files);
   // Sprites without shipped art get the manifest's sizes, so touches land where they are drawn.
   files->setImageSizeSource(&s->manifest_);
-  s->settings_ = engine::loadSettings(*files);
+  s->settings_ = engine::loadSettings(*files, gamesetting::Keys);
   s->resources_ = std::move(files);
-  if (options.developer) s->settings_.developerPanel = true;
+  if (options.developer) s->settings_.setFlag(gamesetting::DeveloperPanel, true);
 
   const bool onDisk = kind == ServiceKind::Player || !options.saveDir.empty();
   s->store_ = onDisk ? openSavedGame(options.saveDir) : std::make_unique<engine::Store>();
@@ -78,7 +84,7 @@ std::unique_ptr<GameServices> GameServices::make(const GameOptions& options, Ser
     s->ads_ = std::move(ads);
   } else {
     s->clock_ = std::make_unique<engine::SystemClock>();
-    s->device_ = std::make_unique<engine::SystemDevice>(s->settings_);
+    s->device_ = std::make_unique<engine::SystemDevice>(gamesetting::openableLinks(s->settings_));
     auto ads = std::make_unique<engine::StandInAds>();
     s->adsListener_ = ads.get();
     s->ads_ = std::move(ads);
@@ -97,6 +103,7 @@ std::unique_ptr<GameServices> GameServices::make(const GameOptions& options, Ser
 std::unique_ptr<GameServices> GameServices::forTest(std::unique_ptr<engine::Resources> resources) {
   std::unique_ptr<GameServices> s(new GameServices(ServiceKind::Scripted));
   s->resources_ = std::move(resources);
+  s->settings_ = engine::Settings(gamesetting::Keys);
   s->store_ = std::make_unique<engine::Store>();
   s->clock_ = std::make_unique<engine::VirtualClock>();
   s->random_ = std::make_unique<engine::SeededRandom>(kFixedSeed);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace app {
 namespace {
 
-Color mix(const Color& a, const Color& b, float t) {
+engine::Color mix(const engine::Color& a, const engine::Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -15,21 +15,21 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // Signed distance from a pixel centre to the shape's outline, negative inside.
 class ShapeField {
  public:
-  ShapeField(const ArtStyle& style, const Rect& box) : shape_(style.shape) {
+  ShapeField(const engine::ArtStyle& style, const engine::Rect& box) : shape_(style.shape) {
     cx_ = box.x + box.width * 0.5f;
     cy_ = box.y + box.height * 0.5f;
     hx_ = box.width * 0.5f;
     hy_ = box.height * 0.5f;
     const float shorter = std::min(box.width, box.height);
     switch (shape_) {
-      case ArtShape::Rect:
+      case engine::ArtShape::Rect:
         radius_ = 0.0f;
         break;
-      case ArtShape::Rounded:
+      case engine::ArtShape::Rounded:
         radius_ = std::min(style.corner, 0.5f) * shorter;
         break;
-      case ArtShape::Pill:
-      case ArtShape::Circle:
+      case engine::ArtShape::Pill:
+      case engine::ArtShape::Circle:
         radius_ = shorter * 0.5f;
         break;
     }
@@ -38,7 +38,7 @@ class ShapeField {
   float at(float x, float y) const {
     const float px = std::abs(x - cx_);
     const float py = std::abs(y - cy_);
-    if (shape_ == ArtShape::Circle) {
+    if (shape_ == engine::ArtShape::Circle) {
       // An ellipse filling the box; the scaled distance is close enough for a one-pixel edge.
       const float shorter = std::min(hx_, hy_);
       const float nx = px / hx_;
@@ -53,12 +53,12 @@ class ShapeField {
   }
 
  private:
-  ArtShape shape_;
+  engine::ArtShape shape_;
   float cx_ = 0, cy_ = 0, hx_ = 0, hy_ = 0, radius_ = 0;
 };
 
 // How much of the pattern's colour shows at a point of the body, 0 to 1, edges softened.
-float patternAt(ArtPattern pattern, float x, float y, float period) {
+float patternAt(engine::ArtPattern pattern, float x, float y, float period) {
   auto band = [period](float v) {
     const float phase = std::fmod(v, period) / period;  // 0..1 across one period
     // Accent on the first half, with a pixel of smoothing at both of its edges.
@@ -66,17 +66,17 @@ float patternAt(ArtPattern pattern, float x, float y, float period) {
     return clamp01(std::min(phase, 0.5f - phase) / edge + 0.5f);
   };
   switch (pattern) {
-    case ArtPattern::None:
+    case engine::ArtPattern::None:
       return 0.0f;
-    case ArtPattern::Stripes:
+    case engine::ArtPattern::Stripes:
       return band(y);
-    case ArtPattern::Columns:
+    case engine::ArtPattern::Columns:
       return band(x);
-    case ArtPattern::Checks: {
+    case engine::ArtPattern::Checks: {
       const int cell = static_cast<int>(std::floor(x / period)) + static_cast<int>(std::floor(y / period));
       return (cell & 1) ? 1.0f : 0.0f;
     }
-    case ArtPattern::Dots: {
+    case engine::ArtPattern::Dots: {
       const float dx = std::fmod(x, period) - period * 0.5f;
       const float dy = std::fmod(y, period) - period * 0.5f;
       return clamp01(period * 0.22f - std::hypot(dx, dy) + 0.5f);
@@ -85,7 +85,7 @@ float patternAt(ArtPattern pattern, float x, float y, float period) {
   return 0.0f;
 }
 
-float shadowOffset(const ArtStyle& style, int width, int height) {
+float shadowOffset(const engine::ArtStyle& style, int width, int height) {
   if (!style.shadow) return 0.0f;
   // A few pixels at most: a big panel floats just above the room rather than far over it.
   return std::clamp(std::round(static_cast<float>(std::min(width, height)) * 0.04f), 1.0f, 8.0f);
@@ -93,28 +93,29 @@ float shadowOffset(const ArtStyle& style, int width, int height) {
 
 }  // namespace
 
-Rect artBodyBox(const ArtStyle& style, int width, int height) {
+engine::Rect artBodyBox(const engine::ArtStyle& style, int width, int height) {
   const float drop = shadowOffset(style, width, height);
   return {0.0f, 0.0f, static_cast<float>(width), std::max(1.0f, static_cast<float>(height) - drop)};
 }
 
-Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
+Pixmap paintArtShape(const engine::ArtStyle& style, int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   Pixmap out(width, height);
-  const Rect body = artBodyBox(style, width, height);
+  const engine::Rect body = artBodyBox(style, width, height);
   const float drop = shadowOffset(style, width, height);
   const ShapeField field(style, body);
   const float shorter = std::min(body.width, body.height);
   const float borderWidth = style.borderWidth * shorter;
   // Patterns keep a fabric-like grain: an icon shows a few repeats, a wall many rather than a few huge ones.
   const float period = std::clamp(shorter * 0.2f, 6.0f, 40.0f);
-  const Color shadow{style.border.r * 0.5f, style.border.g * 0.45f, style.border.b * 0.4f, 0.35f * style.fill.a};
-  const Color shine{1.0f, 1.0f, 1.0f, style.fill.a};
+  const engine::Color shadow{style.border.r * 0.5f, style.border.g * 0.45f, style.border.b * 0.4f,
+                             0.35f * style.fill.a};
+  const engine::Color shine{1.0f, 1.0f, 1.0f, style.fill.a};
   const float shineEnd = body.y + body.height * 0.45f;
 
   auto pixelAt = [&](float px, float py) {
-    Color c{0.0f, 0.0f, 0.0f, 0.0f};
+    engine::Color c{0.0f, 0.0f, 0.0f, 0.0f};
     if (drop > 0.0f) {
       // The body's silhouette one drop lower, with a soft edge as wide as the drop.
       const float d = field.at(px, py - drop);
@@ -124,10 +125,11 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
     const float d = field.at(px, py);
     const float coverage = clamp01(0.5f - d);
     if (coverage > 0.0f) {
-      Color inside = mix(style.fill, style.accent, patternAt(style.pattern, px, py, period));
+      engine::Color inside = mix(style.fill, style.accent, patternAt(style.pattern, px, py, period));
       if (style.shine && py < shineEnd)
         inside = mix(inside, shine, 0.22f * (1.0f - (py - body.y) / (shineEnd - body.y)));
-      const Color skin = borderWidth > 0.0f ? mix(style.border, inside, clamp01(-d - borderWidth + 0.5f)) : inside;
+      const engine::Color skin =
+          borderWidth > 0.0f ? mix(style.border, inside, clamp01(-d - borderWidth + 0.5f)) : inside;
       // The body over the shadow, in straight alpha.
       const float a = skin.a * coverage;
       const float under = c.a * (1.0f - a);
@@ -143,11 +145,12 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
   // Away from the outline, a row of the body is one colour (unless the pattern runs across it
   // or the shadow shows through a see-through fill): big panels are painted a row at a time.
   const bool rowsAreEven =
-      (style.pattern == ArtPattern::None || style.pattern == ArtPattern::Stripes) && style.shape != ArtShape::Circle &&
-      (drop == 0.0f || (style.fill.a >= 1.0f && (style.pattern == ArtPattern::None || style.accent.a >= 1.0f)));
-  const float radius = style.shape == ArtShape::Rect      ? 0.0f
-                       : style.shape == ArtShape::Rounded ? std::min(style.corner, 0.5f) * shorter
-                                                          : shorter * 0.5f;
+      (style.pattern == engine::ArtPattern::None || style.pattern == engine::ArtPattern::Stripes) &&
+      style.shape != engine::ArtShape::Circle &&
+      (drop == 0.0f || (style.fill.a >= 1.0f && (style.pattern == engine::ArtPattern::None || style.accent.a >= 1.0f)));
+  const float radius = style.shape == engine::ArtShape::Rect      ? 0.0f
+                       : style.shape == engine::ArtShape::Rounded ? std::min(style.corner, 0.5f) * shorter
+                                                                  : shorter * 0.5f;
   const float margin = std::max(radius, borderWidth) + 1.0f;
   const float cx = body.x + body.width * 0.5f;
   const float cy = body.y + body.height * 0.5f;
@@ -171,4 +174,4 @@ Pixmap paintArtShape(const ArtStyle& style, int width, int height) {
   return out;
 }
 
-}  // namespace engine
+}  // namespace app

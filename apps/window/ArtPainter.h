@@ -7,12 +7,12 @@
 #include "engine/services/ArtManifest.h"
 #include "apps/window/Pixels.h"
 
-namespace engine {
+namespace app {
 
 // The shape at exactly `width` x `height` pixels (at least 1 x 1).
-Pixmap paintArtShape(const ArtStyle& style, int width, int height);
+Pixmap paintArtShape(const engine::ArtStyle& style, int width, int height);
 
 // Where the emoji or glyph goes: the body's box, above its shadow.
-Rect artBodyBox(const ArtStyle& style, int width, int height);
+engine::Rect artBodyBox(const engine::ArtStyle& style, int width, int height);
 
-}  // namespace engine
+}  // namespace app

@@ -4,15 +4,15 @@
 
 #include "tests/support/CaseNames.h"
 
-namespace engine {
+namespace app {
 namespace {
 
-const Color kFill = Color::fromBytes(200, 220, 120);
-const Color kBorder = Color::fromBytes(90, 60, 40);
-const Color kAccent = Color::fromBytes(20, 40, 200);
+const engine::Color kFill = engine::Color::fromBytes(200, 220, 120);
+const engine::Color kBorder = engine::Color::fromBytes(90, 60, 40);
+const engine::Color kAccent = engine::Color::fromBytes(20, 40, 200);
 
-ArtStyle style(ArtShape shape) {
-  ArtStyle s;
+engine::ArtStyle style(engine::ArtShape shape) {
+  engine::ArtStyle s;
   s.shape = shape;
   s.fill = kFill;
   s.border = kBorder;
@@ -26,7 +26,7 @@ std::uint32_t alphaAt(const Pixmap& p, int x, int y) { return p.at(x, y) >> 24; 
 
 struct ShapeCase {
   const char* label;
-  ArtShape shape;
+  engine::ArtShape shape;
   int width;
   int height;
   bool cornerClear;  // the very corner pixel is transparent
@@ -48,14 +48,14 @@ TEST_P(ArtShapeTest, FillsTheMiddleBordersTheEdgeAndRoundsTheCorners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArtShapeTest,
-                         ::testing::Values(ShapeCase{"rect", ArtShape::Rect, 60, 40, false},
-                                           ShapeCase{"rounded", ArtShape::Rounded, 60, 40, true},
-                                           ShapeCase{"pill", ArtShape::Pill, 120, 40, true},
-                                           ShapeCase{"circle", ArtShape::Circle, 50, 50, true}),
+                         ::testing::Values(ShapeCase{"rect", engine::ArtShape::Rect, 60, 40, false},
+                                           ShapeCase{"rounded", engine::ArtShape::Rounded, 60, 40, true},
+                                           ShapeCase{"pill", engine::ArtShape::Pill, 120, 40, true},
+                                           ShapeCase{"circle", engine::ArtShape::Circle, 50, 50, true}),
                          testsupport::ByLabel{});
 
 TEST(ArtPainterTest, EdgesAreSmoothedNotStepped) {
-  const Pixmap p = paintArtShape(style(ArtShape::Circle), 64, 64);
+  const Pixmap p = paintArtShape(style(engine::ArtShape::Circle), 64, 64);
   int partial = 0;
   for (std::uint32_t px : p.pixels) {
     const std::uint32_t a = px >> 24;
@@ -65,10 +65,10 @@ TEST(ArtPainterTest, EdgesAreSmoothedNotStepped) {
 }
 
 TEST(ArtPainterTest, ShadowFallsBelowTheBodyOnly) {
-  ArtStyle s = style(ArtShape::Rounded);
+  engine::ArtStyle s = style(engine::ArtShape::Rounded);
   s.shadow = true;
   const Pixmap p = paintArtShape(s, 100, 100);
-  const Rect body = artBodyBox(s, 100, 100);
+  const engine::Rect body = artBodyBox(s, 100, 100);
   ASSERT_LT(body.height, 100.0f);
   EXPECT_GT(alphaAt(p, 50, 99), 0u) << "under the body's bottom edge";
   EXPECT_LT(alphaAt(p, 50, 99), 255u) << "a shadow is see-through";
@@ -76,8 +76,9 @@ TEST(ArtPainterTest, ShadowFallsBelowTheBodyOnly) {
 }
 
 TEST(ArtPainterTest, PatternsShowTheAccentInsideTheFill) {
-  for (ArtPattern pattern : {ArtPattern::Stripes, ArtPattern::Columns, ArtPattern::Checks, ArtPattern::Dots}) {
-    ArtStyle s = style(ArtShape::Rect);
+  for (engine::ArtPattern pattern : {engine::ArtPattern::Stripes, engine::ArtPattern::Columns,
+                                     engine::ArtPattern::Checks, engine::ArtPattern::Dots}) {
+    engine::ArtStyle s = style(engine::ArtShape::Rect);
     s.pattern = pattern;
     s.borderWidth = 0.0f;
     const Pixmap p = paintArtShape(s, 120, 120);
@@ -95,19 +96,19 @@ TEST(ArtPainterTest, PatternsShowTheAccentInsideTheFill) {
 TEST(ArtPainterTest, BigPanelsPaintedRowByRowMatchPaintingEveryPixel) {
   // A pattern running across the rows is painted pixel by pixel; with the accent the same as the
   // fill it must give exactly the picture the row-at-a-time painting gives.
-  for (ArtShape shape : {ArtShape::Rect, ArtShape::Rounded, ArtShape::Pill}) {
-    ArtStyle even = style(shape);
+  for (engine::ArtShape shape : {engine::ArtShape::Rect, engine::ArtShape::Rounded, engine::ArtShape::Pill}) {
+    engine::ArtStyle even = style(shape);
     even.shadow = true;
     even.shine = true;
-    ArtStyle perPixel = even;
-    perPixel.pattern = ArtPattern::Checks;
+    engine::ArtStyle perPixel = even;
+    perPixel.pattern = engine::ArtPattern::Checks;
     perPixel.accent = perPixel.fill;
     EXPECT_EQ(paintArtShape(even, 203, 97).pixels, paintArtShape(perPixel, 203, 97).pixels) << static_cast<int>(shape);
   }
 }
 
 TEST(ArtPainterTest, ATransparentFillLeavesOnlyWhatIsDrawnOnIt) {
-  ArtStyle s = style(ArtShape::Rounded);
+  engine::ArtStyle s = style(engine::ArtShape::Rounded);
   s.fill = {0, 0, 0, 0};
   s.borderWidth = 0.0f;
   const Pixmap p = paintArtShape(s, 30, 30);
@@ -128,4 +129,4 @@ TEST(PixelsTest, BlendOverKeepsALightColourAtItsSoftEdge) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

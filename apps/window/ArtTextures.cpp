@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 constexpr int kLargestPainting = 4096;
@@ -29,7 +29,8 @@ Pixmap resized(Pixmap& src, int w, int h) {
 
 // Draws `text` (emoji, a symbol or a name) as large as `height` allows and no wider than `width`,
 // centred in the box.
-void drawCentred(Pixmap& canvas, const std::string& text, const Color& color, const Rect& box, Fonts& fonts) {
+void drawCentred(Pixmap& canvas, const std::string& text, const engine::Color& color, const engine::Rect& box,
+                 Fonts& fonts) {
   if (text.empty() || box.width < 2.0f || box.height < 2.0f) return;
   LabelRequest request;
   request.text = text;
@@ -72,33 +73,34 @@ int standInPaintSize(float drawnPixels) {
   return std::min(kLargestPainting, static_cast<int>(std::ceil(16.0f * std::pow(kStep, steps) - 1e-3f)));
 }
 
-Pixmap paintStandIn(const ArtMatch& art, int width, int height, Fonts& fonts) {
-  const ArtStyle& style = *art.style;
+Pixmap paintStandIn(const engine::ArtMatch& art, int width, int height, Fonts& fonts) {
+  const engine::ArtStyle& style = *art.style;
   Pixmap canvas = paintArtShape(style, width, height);
-  const Rect body = artBodyBox(style, canvas.width, canvas.height);
+  const engine::Rect body = artBodyBox(style, canvas.width, canvas.height);
   const float shorter = std::min(body.width, body.height);
   const float inset = std::max(style.borderWidth * shorter, 0.08f * shorter);
-  const Rect inner{body.x + inset, body.y + inset, body.width - 2.0f * inset, body.height - 2.0f * inset};
+  const engine::Rect inner{body.x + inset, body.y + inset, body.width - 2.0f * inset, body.height - 2.0f * inset};
   const float mark = style.glyphScale * shorter;
   const bool both = !style.emoji.empty() && !art.glyph.empty();
   if (!style.emoji.empty()) {
     // With a caption the emoji keeps the upper part and the caption sits under it.
     const float areaHeight = both ? inner.height * 0.7f : inner.height;
     const float h = std::min(mark, areaHeight);
-    const Rect area{inner.x, inner.y + (areaHeight - h) * 0.5f, inner.width, h};
+    const engine::Rect area{inner.x, inner.y + (areaHeight - h) * 0.5f, inner.width, h};
     drawCentred(canvas, style.emoji, {1.0f, 1.0f, 1.0f, 1.0f}, area, fonts);
   }
   if (!art.glyph.empty()) {
     const float areaTop = both ? inner.y + inner.height * 0.7f : inner.y;
     const float areaHeight = both ? inner.height * 0.3f : inner.height;
     const float h = std::min(both ? areaHeight : mark, areaHeight);
-    const Rect area{inner.x, areaTop + (areaHeight - h) * 0.5f, inner.width, h};
+    const engine::Rect area{inner.x, areaTop + (areaHeight - h) * 0.5f, inner.width, h};
     drawCentred(canvas, art.glyph, style.glyphColor, area, fonts);
   }
   return canvas;
 }
 
-ArtTextures::ArtTextures(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts)
+ArtTextures::ArtTextures(SDL_Renderer* renderer, engine::Resources* resources, const engine::ArtManifest& manifest,
+                         Fonts& fonts)
     : renderer_(renderer), resources_(resources), manifest_(manifest), fonts_(fonts) {}
 
 ArtTextures::~ArtTextures() {
@@ -134,7 +136,7 @@ const ArtTexture* ArtTextures::loadShipped(const std::string& key, std::string_v
     if (art.texture) {
       SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_BLEND);
     } else {
-      logWarning("image " + file + " cannot be read (" + IMG_GetError() + "); its stand-in art is drawn");
+      engine::logWarning("image " + file + " cannot be read (" + IMG_GetError() + "); its stand-in art is drawn");
     }
   }
   if (!art.texture) {
@@ -198,4 +200,4 @@ void ArtTextures::endFrame() {
   std::erase_if(sizesAsked_, [this](const auto& entry) { return frame_ - entry.second > 1; });
 }
 
-}  // namespace engine
+}  // namespace app

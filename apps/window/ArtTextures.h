@@ -19,11 +19,13 @@
 #include "apps/window/Pixels.h"
 
 namespace engine {
-
 class Resources;
+}  // namespace engine
+
+namespace app {
 
 // The stand-in for `path` at exactly width x height, emoji and glyph included.
-Pixmap paintStandIn(const ArtMatch& art, int width, int height, Fonts& fonts);
+Pixmap paintStandIn(const engine::ArtMatch& art, int width, int height, Fonts& fonts);
 
 // The painting size of a picture that changes size every frame: exact up to 16 pixels, then
 // rounded up to steps of a fourth of an octave (19 %), so the frames of an opening popup share a
@@ -40,7 +42,7 @@ struct ArtTexture {
 class ArtTextures {
  public:
   // `resources` may be null (stand-ins only).
-  ArtTextures(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts);
+  ArtTextures(SDL_Renderer* renderer, engine::Resources* resources, const engine::ArtManifest& manifest, Fonts& fonts);
   ArtTextures(const ArtTextures&) = delete;
   ArtTextures& operator=(const ArtTextures&) = delete;
   ~ArtTextures();
@@ -62,8 +64,8 @@ class ArtTextures {
   ArtTexture upload(const Pixmap& pixels);
 
   SDL_Renderer* renderer_;
-  Resources* resources_;
-  const ArtManifest& manifest_;
+  engine::Resources* resources_;
+  const engine::ArtManifest& manifest_;
   Fonts& fonts_;
   std::unordered_map<std::string, ArtTexture> shipped_;        // path as asked -> texture
   std::unordered_set<std::string> notShipped_;                 // paths with no usable file
@@ -74,4 +76,4 @@ class ArtTextures {
   std::uint64_t frame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace app

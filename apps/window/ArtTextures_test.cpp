@@ -9,7 +9,7 @@
 
 #include "engine/services/FileResources.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,10 +36,10 @@ class ArtTexturesTest : public ::testing::Test {
 
   ArtTextures& art() {
     if (!art_) {
-      resources_ = std::make_unique<FileResources>(folder_);
-      manifest_ = ArtManifest::parse(R"({"images": [{"path": "UI/btn_*", "shape": "pill", "fill": "#8AAE5E"},
+      resources_ = std::make_unique<engine::FileResources>(folder_);
+      manifest_ = engine::ArtManifest::parse(R"({"images": [{"path": "UI/btn_*", "shape": "pill", "fill": "#8AAE5E"},
                                                     {"path": "World/Wall", "shape": "rect", "fill": "#FBEBD3"}]})",
-                                     "manifest.json");
+                                             "manifest.json");
       art_ = std::make_unique<ArtTextures>(renderer_, resources_.get(), manifest_, fonts_);
     }
     return *art_;
@@ -54,8 +54,8 @@ class ArtTexturesTest : public ::testing::Test {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Fonts fonts_{nullptr};
-  std::unique_ptr<FileResources> resources_;
-  ArtManifest manifest_;
+  std::unique_ptr<engine::FileResources> resources_;
+  engine::ArtManifest manifest_;
   std::unique_ptr<ArtTextures> art_;
 };
 
@@ -119,4 +119,4 @@ TEST(StandInPaintSizeTest, RoundsUpInSmallSteps) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

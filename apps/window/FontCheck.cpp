@@ -16,7 +16,6 @@
 namespace app {
 namespace {
 
-using namespace engine;
 using contentcheck::Finding;
 
 struct FaceFacts {
@@ -135,7 +134,7 @@ std::vector<Finding> checkFonts(engine::Resources& resources, const std::vector<
     return findings;
   }
   // What the fonts would log on their own becomes a finding below.
-  LogSink previous = setLogSink([](LogLevel, std::string_view) {});
+  engine::LogSink previous = engine::setLogSink([](engine::LogLevel, std::string_view) {});
   {
     Fonts fonts(&resources);
     std::map<Fonts::Face, TTF_Font*> opened;
@@ -145,7 +144,7 @@ std::vector<Finding> checkFonts(engine::Resources& resources, const std::vector<
     // be decided wrongly too: the one finding above says it all.
     if (opened[Fonts::Face::Regular]) checkGlyphs(fonts, opened, texts, findings);
   }
-  setLogSink(std::move(previous));
+  engine::setLogSink(std::move(previous));
   TTF_Quit();
   return findings;
 }

@@ -22,7 +22,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace engine;
 using contentcheck::Finding;
 using contentcheck::ShownText;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace engine {
+namespace app {
 namespace {
 
 constexpr char32_t kJoiner = 0x200D;
@@ -172,4 +172,4 @@ std::vector<FontRun> splitFontRuns(std::string_view utf8, const std::function<bo
   return runs;
 }
 
-}  // namespace engine
+}  // namespace app

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace app {
 
 struct FontRun {
   std::string text;
@@ -28,4 +28,4 @@ std::vector<FontRun> splitFontRuns(std::string_view utf8, const std::function<bo
 std::u32string decodeUtf8(std::string_view utf8);
 void appendUtf8(std::string& out, char32_t cp);
 
-}  // namespace engine
+}  // namespace app

@@ -8,7 +8,7 @@
 
 #include "tests/support/CaseNames.h"
 
-namespace engine {
+namespace app {
 
 // How a failing case shows its spans (found by the test framework through the type's namespace).
 void PrintTo(const FontRun& r, std::ostream* os) { *os << (r.emoji ? "emoji{" : "text{") << r.text << "}"; }
@@ -70,4 +70,4 @@ TEST(Utf8Test, MalformedSequencesBecomeReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 constexpr const char* kFileNames[3] = {"NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf", "NotoColorEmoji.ttf"};
@@ -45,7 +45,7 @@ std::vector<std::string> Fonts::systemFontFolders() {
   return folders;
 }
 
-Fonts::Fonts(const Resources* resources) {
+Fonts::Fonts(const engine::Resources* resources) {
   const std::vector<std::string> folders = systemFontFolders();
   for (int face = 0; face < 3; ++face) {
     std::vector<std::string> candidates;
@@ -64,8 +64,9 @@ Fonts::Fonts(const Resources* resources) {
       break;
     }
     if (data_[face].empty()) {
-      logWarning(std::string("font ") + kFileNames[face] + " not found in Resources/Fonts or the font folders; " +
-                 (face == 2 ? "emoji will not show" : "labels in it will not show"));
+      engine::logWarning(std::string("font ") + kFileNames[face] +
+                         " not found in Resources/Fonts or the font folders; " +
+                         (face == 2 ? "emoji will not show" : "labels in it will not show"));
     }
   }
 }
@@ -86,7 +87,8 @@ TTF_Font* Fonts::open(Face face, int pixelSize, int outline) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) {
-    logWarning(std::string("font ") + sources_[static_cast<int>(face)] + " cannot be opened: " + TTF_GetError());
+    engine::logWarning(std::string("font ") + sources_[static_cast<int>(face)] +
+                       " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
   if (outline > 0) TTF_SetFontOutline(font, outline);
@@ -111,4 +113,4 @@ bool Fonts::textHas(char32_t cp) {
   return has;
 }
 
-}  // namespace engine
+}  // namespace app

@@ -18,8 +18,10 @@
 #include <vector>
 
 namespace engine {
-
 class Resources;
+}  // namespace engine
+
+namespace app {
 
 inline constexpr int kEmojiFontSize = 109;
 
@@ -28,7 +30,7 @@ class Fonts {
   enum class Face { Regular, Bold, Emoji };
 
   // `resources` may be null (no game folder to look in). TTF must be initialised.
-  explicit Fonts(const Resources* resources);
+  explicit Fonts(const engine::Resources* resources);
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts();
@@ -65,4 +67,4 @@ class Fonts {
   std::map<char32_t, bool> textGlyphs_;
 };
 
-}  // namespace engine
+}  // namespace app

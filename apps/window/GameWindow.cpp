@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-namespace engine {
+namespace app {
 namespace {
 
 // Small enough for a laptop's half screen, large enough that the phone layout still reads.
@@ -71,7 +71,7 @@ void GameWindow::readSizes() {
   bridge_.setSizes({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(dw), static_cast<float>(dh)});
 }
 
-bool GameWindow::pollEvents(Input& input) {
+bool GameWindow::pollEvents(engine::Input& input) {
   bool open = true;
   bridge_.startFrame(input);
   SDL_Event event;
@@ -91,4 +91,4 @@ bool GameWindow::pollEvents(Input& input) {
   return open;
 }
 
-}  // namespace engine
+}  // namespace app

@@ -13,7 +13,7 @@
 #include "apps/window/InputBridge.h"
 #include "engine/core/Input.h"
 
-namespace engine {
+namespace app {
 
 // SDL's video and events, fonts and image loaders for as long as it lives.
 class SdlVideo {
@@ -41,11 +41,11 @@ class GameWindow {
   SDL_Renderer* renderer() const { return renderer_; }
   // Whether presenting waits for the display's refresh (else the caller paces the frames).
   bool vsync() const { return vsync_; }
-  Vec2 drawableSize() const { return bridge_.drawableSize(); }
+  engine::Vec2 drawableSize() const { return bridge_.drawableSize(); }
 
   // This frame's events into `input` (call after Input::beginFrame), and the drawable size as
   // its screen size. False once the player has closed the window.
-  bool pollEvents(Input& input);
+  bool pollEvents(engine::Input& input);
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
@@ -57,4 +57,4 @@ class GameWindow {
   InputBridge bridge_;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -2,30 +2,32 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace app {
 namespace {
 
-Touch* findTouch(std::vector<Touch>& touches, int id) {
-  auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+engine::Touch* findTouch(std::vector<engine::Touch>& touches, int id) {
+  auto it = std::find_if(touches.begin(), touches.end(), [id](const engine::Touch& t) { return t.fingerId == id; });
   return it == touches.end() ? nullptr : &*it;
 }
 
 }  // namespace
 
-void InputBridge::setSizes(Vec2 windowSize, Vec2 drawableSize) {
+void InputBridge::setSizes(engine::Vec2 windowSize, engine::Vec2 drawableSize) {
   window_ = windowSize;
   drawable_ = drawableSize;
 }
 
-Vec2 InputBridge::fromWindow(float x, float y) const {
+engine::Vec2 InputBridge::fromWindow(float x, float y) const {
   const float sx = window_.x > 0.0f ? drawable_.x / window_.x : 1.0f;
   const float sy = window_.y > 0.0f ? drawable_.y / window_.y : 1.0f;
   return {x * sx, drawable_.y - y * sy};
 }
 
-Vec2 InputBridge::fromFinger(float x, float y) const { return {x * drawable_.x, drawable_.y - y * drawable_.y}; }
+engine::Vec2 InputBridge::fromFinger(float x, float y) const {
+  return {x * drawable_.x, drawable_.y - y * drawable_.y};
+}
 
-int InputBridge::fingerIdFor(SDL_FingerID id, const std::vector<Touch>& touches) {
+int InputBridge::fingerIdFor(SDL_FingerID id, const std::vector<engine::Touch>& touches) {
   for (const Finger& f : fingers_) {
     if (f.sdl == id) return f.id;
   }
@@ -33,7 +35,7 @@ int InputBridge::fingerIdFor(SDL_FingerID id, const std::vector<Touch>& touches)
   // keeps its number until the game has seen it end.
   auto taken = [&](int n) {
     return std::any_of(fingers_.begin(), fingers_.end(), [n](const Finger& f) { return f.id == n; }) ||
-           std::any_of(touches.begin(), touches.end(), [n](const Touch& t) { return t.fingerId == n; });
+           std::any_of(touches.begin(), touches.end(), [n](const engine::Touch& t) { return t.fingerId == n; });
   };
   int next = 0;
   while (taken(next)) ++next;
@@ -41,17 +43,17 @@ int InputBridge::fingerIdFor(SDL_FingerID id, const std::vector<Touch>& touches)
   return next;
 }
 
-void InputBridge::startFrame(Input& input) {
+void InputBridge::startFrame(engine::Input& input) {
   if (endNextFrame_.empty()) return;
-  std::vector<Touch> touches = input.touches();
+  std::vector<engine::Touch> touches = input.touches();
   for (int id : endNextFrame_) {
-    if (Touch* t = findTouch(touches, id)) t->phase = TouchPhase::Ended;
+    if (engine::Touch* t = findTouch(touches, id)) t->phase = engine::TouchPhase::Ended;
   }
   endNextFrame_.clear();
   input.setTouches(std::move(touches));
 }
 
-InputBridge::Outcome InputBridge::handle(const SDL_Event& e, Input& input) {
+InputBridge::Outcome InputBridge::handle(const SDL_Event& e, engine::Input& input) {
   switch (e.type) {
     case SDL_QUIT:
       return Outcome::Quit;
@@ -70,7 +72,7 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& e, Input& input) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return Outcome::None;
-      const Vec2 at = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      const engine::Vec2 at = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         input.pointerDown(at);
       } else {
@@ -88,13 +90,13 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& e, Input& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vec2 at = fromFinger(e.tfinger.x, e.tfinger.y);
-      std::vector<Touch> touches = input.touches();
+      const engine::Vec2 at = fromFinger(e.tfinger.x, e.tfinger.y);
+      std::vector<engine::Touch> touches = input.touches();
       const int id = fingerIdFor(e.tfinger.fingerId, touches);
-      Touch* t = findTouch(touches, id);
+      engine::Touch* t = findTouch(touches, id);
       if (e.type == SDL_FINGERDOWN) {
         if (!t) t = &touches.emplace_back();
-        *t = {id, at, {}, TouchPhase::Began};
+        *t = {id, at, {}, engine::TouchPhase::Began};
         if (!pointerFinger_) {
           pointerFinger_ = e.tfinger.fingerId;
           input.pointerDown(at);
@@ -103,13 +105,13 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& e, Input& input) {
         t->deltaPosition = t->deltaPosition + (at - t->position);
         t->position = at;
         if (e.type == SDL_FINGERUP) {
-          if (t->phase == TouchPhase::Began) {
+          if (t->phase == engine::TouchPhase::Began) {
             endNextFrame_.push_back(id);
           } else {
-            t->phase = TouchPhase::Ended;
+            t->phase = engine::TouchPhase::Ended;
           }
-        } else if (t->phase != TouchPhase::Began) {
-          t->phase = TouchPhase::Moved;
+        } else if (t->phase != engine::TouchPhase::Began) {
+          t->phase = engine::TouchPhase::Moved;
         }
       }
       if (pointerFinger_ && *pointerFinger_ == e.tfinger.fingerId) {
@@ -131,4 +133,4 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& e, Input& input) {
   }
 }
 
-}  // namespace engine
+}  // namespace app

@@ -16,29 +16,29 @@
 
 #include "engine/core/Input.h"
 
-namespace engine {
+namespace app {
 
 class InputBridge {
  public:
   enum class Outcome { None, Resized, Quit };
 
   // The size the window has in SDL's window units and in drawable pixels.
-  void setSizes(Vec2 windowSize, Vec2 drawableSize);
-  Vec2 drawableSize() const { return drawable_; }
+  void setSizes(engine::Vec2 windowSize, engine::Vec2 drawableSize);
+  engine::Vec2 drawableSize() const { return drawable_; }
 
   // Call after Input::beginFrame and before this frame's events.
-  void startFrame(Input& input);
+  void startFrame(engine::Input& input);
   // One event; a window that changed size reports Resized (the caller reads the new sizes and
   // calls setSizes), a closed window Quit.
-  Outcome handle(const SDL_Event& event, Input& input);
+  Outcome handle(const SDL_Event& event, engine::Input& input);
 
  private:
-  Vec2 fromWindow(float x, float y) const;
-  Vec2 fromFinger(float x, float y) const;
-  int fingerIdFor(SDL_FingerID id, const std::vector<Touch>& touches);
+  engine::Vec2 fromWindow(float x, float y) const;
+  engine::Vec2 fromFinger(float x, float y) const;
+  int fingerIdFor(SDL_FingerID id, const std::vector<engine::Touch>& touches);
 
-  Vec2 window_{1280.0f, 720.0f};
-  Vec2 drawable_{1280.0f, 720.0f};
+  engine::Vec2 window_{1280.0f, 720.0f};
+  engine::Vec2 drawable_{1280.0f, 720.0f};
   // The finger that drives the pointer while it is down.
   std::optional<SDL_FingerID> pointerFinger_;
   struct Finger {
@@ -49,4 +49,4 @@ class InputBridge {
   std::vector<int> endNextFrame_;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -12,7 +12,7 @@
 #include "engine/world2d/WorldGeometry.h"
 #include "tests/support/CaseNames.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -54,10 +54,10 @@ SDL_Event wheel(float notches, bool flipped) {
 
 struct PointCase {
   const char* label;
-  Vec2 window;
-  Vec2 drawable;
+  engine::Vec2 window;
+  engine::Vec2 drawable;
   int x, y;
-  Vec2 expected;
+  engine::Vec2 expected;
 };
 
 class PointerPositionTest : public ::testing::TestWithParam<PointCase> {};
@@ -66,7 +66,7 @@ TEST_P(PointerPositionTest, FlipsYAndCountsDrawablePixels) {
   const PointCase& c = GetParam();
   InputBridge bridge;
   bridge.setSizes(c.window, c.drawable);
-  Input input;
+  engine::Input input;
   bridge.handle(mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y), input);
   EXPECT_EQ(input.pointerPosition(), c.expected);
   EXPECT_TRUE(input.pointerPressedThisFrame());
@@ -88,7 +88,7 @@ class InputBridgeTest : public ::testing::Test {
     bridge.startFrame(input);
   }
   InputBridge bridge;
-  Input input;
+  engine::Input input;
 };
 
 TEST_F(InputBridgeTest, OnlyTheLeftButtonOfARealMouseIsThePointer) {
@@ -98,9 +98,9 @@ TEST_F(InputBridgeTest, OnlyTheLeftButtonOfARealMouseIsThePointer) {
   bridge.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), input);
   bridge.handle(mouseMotion(300, 300, SDL_TOUCH_MOUSEID), input);
   EXPECT_FALSE(input.pointerHeld());
-  EXPECT_EQ(input.pointerPosition(), Vec2{});
+  EXPECT_EQ(input.pointerPosition(), engine::Vec2{});
   bridge.handle(mouseMotion(100, 400), input);
-  EXPECT_EQ(input.pointerPosition(), (Vec2{100, 100}));
+  EXPECT_EQ(input.pointerPosition(), (engine::Vec2{100, 100}));
   bridge.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 400), input);
   bridge.handle(mouseButton(SDL_MOUSEBUTTONUP, 120, 400), input);
   EXPECT_TRUE(input.pointerPressedThisFrame());
@@ -122,21 +122,21 @@ TEST_F(InputBridgeTest, TheFirstFingerIsThePointerAndEveryFingerATouch) {
   ASSERT_EQ(input.touchCount(), 2);
   EXPECT_EQ(input.touch(0).fingerId, 0);
   EXPECT_EQ(input.touch(1).fingerId, 1);
-  EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
-  EXPECT_EQ(input.touch(0).position, (Vec2{100, 100}));
+  EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Began);
+  EXPECT_EQ(input.touch(0).position, (engine::Vec2{100, 100}));
   EXPECT_TRUE(input.pointerHeld());
-  EXPECT_EQ(input.pointerPosition(), (Vec2{100, 100})) << "the second finger does not move the pointer";
+  EXPECT_EQ(input.pointerPosition(), (engine::Vec2{100, 100})) << "the second finger does not move the pointer";
 
   nextFrame();
   bridge.handle(finger(SDL_FINGERMOTION, 77, 0.2f, 0.8f), input);
-  EXPECT_EQ(input.touch(0).phase, TouchPhase::Moved);
-  EXPECT_EQ(input.touch(0).deltaPosition, (Vec2{100, 0}));
-  EXPECT_EQ(input.touch(1).phase, TouchPhase::Stationary);
-  EXPECT_EQ(input.pointerPosition(), (Vec2{200, 100}));
+  EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(input.touch(0).deltaPosition, (engine::Vec2{100, 0}));
+  EXPECT_EQ(input.touch(1).phase, engine::TouchPhase::Stationary);
+  EXPECT_EQ(input.pointerPosition(), (engine::Vec2{200, 100}));
 
   nextFrame();
   bridge.handle(finger(SDL_FINGERUP, 77, 0.2f, 0.8f), input);
-  EXPECT_EQ(input.touch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Ended);
   EXPECT_TRUE(input.pointerReleasedThisFrame());
   // A new finger while the ended touch is still reported takes a number of its own.
   bridge.handle(finger(SDL_FINGERDOWN, 79, 0.9f, 0.9f), input);
@@ -148,11 +148,11 @@ TEST_F(InputBridgeTest, AQuickTapShowsAsBegunThenEnded) {
   bridge.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), input);
   bridge.handle(finger(SDL_FINGERUP, 5, 0.5f, 0.5f), input);
   ASSERT_EQ(input.touchCount(), 1);
-  EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Began);
   EXPECT_TRUE(input.pointerPressedThisFrame() && input.pointerReleasedThisFrame());
   nextFrame();
   ASSERT_EQ(input.touchCount(), 1);
-  EXPECT_EQ(input.touch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Ended);
   nextFrame();
   EXPECT_EQ(input.touchCount(), 0);
 }
@@ -167,7 +167,7 @@ TEST_F(InputBridgeTest, LosingFocusReleasesAHeldMouse) {
 }
 
 // Records the pointer calls a world touch area gets.
-class TouchProbe : public Behaviour {
+class TouchProbe : public engine::Behaviour {
  public:
   std::string calls;
   void onPointerDown() override { calls += "down "; }
@@ -191,29 +191,31 @@ class GameWindowTest : public ::testing::Test {
   }
 
   // SDL's window coordinates (y down) of a screen point of the game (y up).
-  SDL_Point sdlPoint(Vec2 p) const { return {static_cast<int>(p.x), static_cast<int>(720.0f - p.y)}; }
+  SDL_Point sdlPoint(engine::Vec2 p) const { return {static_cast<int>(p.x), static_cast<int>(720.0f - p.y)}; }
   void push(SDL_Event e) {
     e.button.windowID = SDL_GetWindowID(window_->window());
     SDL_PushEvent(&e);
   }
   // One frame as the window's loop runs it; false when the window closed.
   bool frame() {
-    World& w = scene_.world();
+    engine::World& w = scene_.world();
     w.input().beginFrame();
     const bool open = window_->pollEvents(w.input());
-    w.frame(kFrameAt60);
+    w.frame(engine::kFrameAt60);
     return open;
   }
 
   SdlVideo video_;
   WindowFixture scene_;
-  UiPointerRouter router_;
+  engine::UiPointerRouter router_;
   std::unique_ptr<GameWindow> window_;
 };
 
 TEST_F(GameWindowTest, AClickOnAButtonRunsItsHandler) {
   int clicks = 0;
-  scene_.object("Canvas/Panel/BtnOk").getComponent<Button>()->onClick.push_back({"Test.Btn_Ok", [&] { ++clicks; }, {}});
+  scene_.object("Canvas/Panel/BtnOk")
+      .getComponent<engine::Button>()
+      ->onClick.push_back({"Test.Btn_Ok", [&] { ++clicks; }, {}});
   const SDL_Point at = sdlPoint(scene_.centreOf("Canvas/Panel/BtnOk"));
   push(mouseMotion(at.x, at.y));
   push(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
@@ -233,7 +235,7 @@ TEST_F(GameWindowTest, AClickOnAButtonRunsItsHandler) {
 
 TEST_F(GameWindowTest, WorldObjectsAreDraggedWhereNoUiCoversThem) {
   auto& probe = scene_.object("Cat").addComponent<TouchProbe>();
-  const Vec3 cat = worldToScreen(*mainCamera(scene_.world()), scene_.object("Cat").position());
+  const engine::Vec3 cat = engine::worldToScreen(*engine::mainCamera(scene_.world()), scene_.object("Cat").position());
   const SDL_Point at = sdlPoint({cat.x, cat.y - 20.0f});
   push(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
   ASSERT_TRUE(frame());
@@ -247,11 +249,13 @@ TEST_F(GameWindowTest, WorldObjectsAreDraggedWhereNoUiCoversThem) {
 TEST_F(GameWindowTest, ResizingTheWindowChangesTheScreenTheGameSees) {
   SDL_SetWindowSize(window_->window(), 960, 540);
   ASSERT_TRUE(frame());
-  EXPECT_EQ(scene_.world().input().screenSize(), (Vec2{960, 540}));
+  EXPECT_EQ(scene_.world().input().screenSize(), (engine::Vec2{960, 540}));
   // The UI follows: the button moved with the canvas's new scale, and a click there still lands.
   int clicks = 0;
-  scene_.object("Canvas/Panel/BtnOk").getComponent<Button>()->onClick.push_back({"Test.Btn_Ok", [&] { ++clicks; }, {}});
-  const Vec2 centre = scene_.centreOf("Canvas/Panel/BtnOk");
+  scene_.object("Canvas/Panel/BtnOk")
+      .getComponent<engine::Button>()
+      ->onClick.push_back({"Test.Btn_Ok", [&] { ++clicks; }, {}});
+  const engine::Vec2 centre = scene_.centreOf("Canvas/Panel/BtnOk");
   const SDL_Point at{static_cast<int>(centre.x), static_cast<int>(540.0f - centre.y)};
   push(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
   push(mouseButton(SDL_MOUSEBUTTONUP, at.x, at.y));
@@ -267,4 +271,4 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

@@ -6,7 +6,7 @@
 
 #include "engine/core/HexColor.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 enum class TagKind { Color, Size, Bold };
@@ -16,7 +16,7 @@ struct Token {
   Type type = Type::Literal;
   std::string_view text;  // as written, shown when the tag does not pair up
   TagKind kind = TagKind::Bold;
-  Color color;
+  engine::Color color;
   int size = 0;
   bool paired = false;
 };
@@ -36,7 +36,7 @@ std::optional<Token> readTag(std::string_view tag) {
     t.type = Token::Type::Close;
     t.kind = inner == "/b" ? TagKind::Bold : inner == "/color" ? TagKind::Color : TagKind::Size;
   } else if (inner.starts_with("color=")) {
-    const auto c = parseHexColor(inner.substr(6));
+    const auto c = engine::parseHexColor(inner.substr(6));
     if (!c) return std::nullopt;
     t.type = Token::Type::Open;
     t.kind = TagKind::Color;
@@ -149,4 +149,4 @@ std::vector<MarkupSpan> parseMarkup(std::string_view text, const MarkupStyle& ba
   return spans;
 }
 
-}  // namespace engine
+}  // namespace app

@@ -13,10 +13,10 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace app {
 
 struct MarkupStyle {
-  Color color;
+  engine::Color color;
   int size = 28;
   bool bold = false;
   friend bool operator==(const MarkupStyle&, const MarkupStyle&) = default;
@@ -32,4 +32,4 @@ struct MarkupSpan {
 // "\r\n" and a lone "\r" count as one line feed each.
 std::vector<MarkupSpan> parseMarkup(std::string_view text, const MarkupStyle& base);
 
-}  // namespace engine
+}  // namespace app

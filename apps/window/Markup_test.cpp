@@ -8,7 +8,7 @@
 
 #include "tests/support/CaseNames.h"
 
-namespace engine {
+namespace app {
 
 // How a failing case shows its spans (found by the test framework through the type's namespace).
 void PrintTo(const MarkupSpan& s, std::ostream* os) {
@@ -18,13 +18,13 @@ void PrintTo(const MarkupSpan& s, std::ostream* os) {
 
 namespace {
 
-const Color kInk{0.2f, 0.2f, 0.2f, 1.0f};
-const Color kRed = Color::fromBytes(0xD6, 0x48, 0x40);
-const Color kGrey = Color::fromBytes(0xAE, 0xAE, 0xAE);
-const Color kSeeThrough = Color::fromBytes(0x11, 0x22, 0x33, 0x80);
+const engine::Color kInk{0.2f, 0.2f, 0.2f, 1.0f};
+const engine::Color kRed = engine::Color::fromBytes(0xD6, 0x48, 0x40);
+const engine::Color kGrey = engine::Color::fromBytes(0xAE, 0xAE, 0xAE);
+const engine::Color kSeeThrough = engine::Color::fromBytes(0x11, 0x22, 0x33, 0x80);
 
 MarkupStyle base() { return {kInk, 28, false}; }
-MarkupStyle colored(Color c, int size = 28, bool bold = false) { return {c, size, bold}; }
+MarkupStyle colored(engine::Color c, int size = 28, bool bold = false) { return {c, size, bold}; }
 MarkupStyle sized(int size, bool bold = false) { return {kInk, size, bold}; }
 MarkupStyle bold() { return {kInk, 28, true}; }
 
@@ -77,4 +77,4 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::ByLabel{});
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

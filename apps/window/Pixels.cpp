@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace app {
 namespace {
 
 // Every pixel of a stand-in goes through here, so it rounds by adding a half rather than lround.
@@ -11,13 +11,13 @@ std::uint32_t toByte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 
 
 }  // namespace
 
-std::uint32_t packColor(const Color& c) {
+std::uint32_t packColor(const engine::Color& c) {
   return toByte(c.a) << 24 | toByte(c.r) << 16 | toByte(c.g) << 8 | toByte(c.b);
 }
 
-Color unpackColor(std::uint32_t argb) {
-  return Color::fromBytes(static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-                          static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24));
+engine::Color unpackColor(std::uint32_t argb) {
+  return engine::Color::fromBytes(static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                  static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24));
 }
 
 void blendOver(const PixelView& dst, const PixelView& src, int x, int y) {
@@ -49,4 +49,4 @@ void blendOver(const PixelView& dst, const PixelView& src, int x, int y) {
   }
 }
 
-}  // namespace engine
+}  // namespace app

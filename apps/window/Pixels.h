@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace app {
 
 // A window onto pixels owned elsewhere (a Pixmap or an SDL surface); `pitch` counts pixels.
 struct PixelView {
@@ -31,11 +31,11 @@ struct Pixmap {
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-std::uint32_t packColor(const Color& c);
-Color unpackColor(std::uint32_t argb);
+std::uint32_t packColor(const engine::Color& c);
+engine::Color unpackColor(std::uint32_t argb);
 
 // Lays `src` over `dst` with its top-left corner at (x, y); parts outside `dst` are skipped.
 // Straight alpha both ways, so a light label keeps its colour at its soft edges.
 void blendOver(const PixelView& dst, const PixelView& src, int x, int y);
 
-}  // namespace engine
+}  // namespace app

@@ -7,11 +7,11 @@
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 // The UI's look while no camera is there (a scene that is only menus).
-constexpr Color kNoCameraBackground{0.96f, 0.92f, 0.86f, 1.0f};
+constexpr engine::Color kNoCameraBackground{0.96f, 0.92f, 0.86f, 1.0f};
 // How much darker a held button looks.
 constexpr float kPressedShade = 0.85f;
 
@@ -24,9 +24,9 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // Root canvases in hierarchy order, as the hit test finds them.
-void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
+void collectRootCanvases(const engine::GameObject& o, std::vector<const engine::Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
-  if (const auto* canvas = o.getComponent<Canvas>()) {
+  if (const auto* canvas = o.getComponent<engine::Canvas>()) {
     out.push_back(canvas);
     return;
   }
@@ -35,7 +35,7 @@ void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
 
 }  // namespace
 
-SDL_Rect toSdl(const Rect& r, float screenHeight) {
+SDL_Rect toSdl(const engine::Rect& r, float screenHeight) {
   const int x0 = static_cast<int>(std::lround(r.x));
   const int x1 = static_cast<int>(std::lround(r.x + r.width));
   const int top = static_cast<int>(std::lround(screenHeight - (r.y + r.height)));
@@ -43,16 +43,17 @@ SDL_Rect toSdl(const Rect& r, float screenHeight) {
   return {x0, top, x1 - x0, bottom - top};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts)
+Renderer::Renderer(SDL_Renderer* renderer, engine::Resources* resources, const engine::ArtManifest& manifest,
+                   Fonts& fonts)
     : renderer_(renderer), art_(renderer, resources, manifest, fonts), text_(renderer, fonts) {}
 
-void Renderer::fill(const SDL_Rect& r, const Color& c) {
+void Renderer::fill(const SDL_Rect& r, const engine::Color& c) {
   SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   SDL_RenderFillRect(renderer_, &r);
 }
 
-SDL_Texture* Renderer::prepare(const ArtTexture& art, const Color& tint) {
+SDL_Texture* Renderer::prepare(const ArtTexture& art, const engine::Color& tint) {
   if (!art.texture) return nullptr;
   SDL_SetTextureColorMod(art.texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(art.texture, byte(tint.a));
@@ -61,56 +62,56 @@ SDL_Texture* Renderer::prepare(const ArtTexture& art, const Color& tint) {
   return art.texture;
 }
 
-void Renderer::draw(const World& world) {
-  const Vec2 screen = world.input().screenSize();
+void Renderer::draw(const engine::World& world) {
+  const engine::Vec2 screen = world.input().screenSize();
   const SDL_Rect whole{0, 0, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))};
   SDL_RenderSetClipRect(renderer_, &whole);
   clip_ = whole;
-  const Camera* camera = mainCamera(world);
+  const engine::Camera* camera = engine::mainCamera(world);
   fill(whole, camera ? camera->background : kNoCameraBackground);
   if (camera) drawSprites(world, screen);
 
   pressed_ = nullptr;
   if (world.input().pointerHeld()) {
-    if (const GameObject* hit = uiElementAt(world, world.input().pointerPosition())) {
-      const Button* button = hit->getComponentInParent<Button>();
+    if (const engine::GameObject* hit = engine::uiElementAt(world, world.input().pointerPosition())) {
+      const engine::Button* button = hit->getComponentInParent<engine::Button>();
       if (button && button->interactable) pressed_ = button;
     }
   }
   canvases_.clear();
   for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases_);
   std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const Canvas* canvas : canvases_) {
-    drawElement(canvas->gameObject(), placeCanvas(*canvas, screen), whole, screen);
+                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (const engine::Canvas* canvas : canvases_) {
+    drawElement(canvas->gameObject(), engine::placeCanvas(*canvas, screen), whole, screen);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   art_.endFrame();
 }
 
-void Renderer::drawSprites(const World& world, Vec2 screen) {
-  const Camera& camera = *mainCamera(world);
+void Renderer::drawSprites(const engine::World& world, engine::Vec2 screen) {
+  const engine::Camera& camera = *engine::mainCamera(world);
   found_.clear();
   world.findComponents(found_);
   sprites_.clear();
-  for (const SpriteRenderer* s : found_) sprites_.push_back({s, s->gameObject().position().z});
+  for (const engine::SpriteRenderer* s : found_) sprites_.push_back({s, s->gameObject().position().z});
   // Farthest first; stable, so that of two at one depth the later in the hierarchy is in front.
   std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) { return a.z > b.z; });
   const SDL_Rect whole{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
   for (const Sprite& entry : sprites_) {
-    const SpriteRenderer& s = *entry.sprite;
+    const engine::SpriteRenderer& s = *entry.sprite;
     if (s.color.a <= 0.0f) continue;
-    const Rect b = spriteBounds(s);
-    const Vec3 low = worldToScreen(camera, {b.x, b.y, entry.z});
-    const Vec3 high = worldToScreen(camera, {b.x + b.width, b.y + b.height, entry.z});
-    const Rect onScreen{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                        std::abs(high.y - low.y)};
+    const engine::Rect b = engine::spriteBounds(s);
+    const engine::Vec3 low = engine::worldToScreen(camera, {b.x, b.y, entry.z});
+    const engine::Vec3 high = engine::worldToScreen(camera, {b.x + b.width, b.y + b.height, entry.z});
+    const engine::Rect onScreen{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                std::abs(high.y - low.y)};
     const SDL_Rect dst = toSdl(onScreen, screen.y);
     if (dst.w <= 0 || dst.h <= 0 || !SDL_HasIntersection(&dst, &whole)) continue;
     SDL_Texture* texture = prepare(art_.texture(s.sprite, onScreen.width, onScreen.height), s.color);
     if (!texture) continue;
-    const Vec3 scale = s.gameObject().lossyScale();
+    const engine::Vec3 scale = s.gameObject().lossyScale();
     int flip = SDL_FLIP_NONE;
     if (s.flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
@@ -118,9 +119,10 @@ void Renderer::drawSprites(const World& world, Vec2 screen) {
   }
 }
 
-void Renderer::drawImage(const Image& image, const Rect& r, bool mirrorX, bool mirrorY, Vec2 screen) {
-  Color c = image.color;
-  if (pressed_ && image.gameObject().getComponentInParent<Button>() == pressed_) {
+void Renderer::drawImage(const engine::Image& image, const engine::Rect& r, bool mirrorX, bool mirrorY,
+                         engine::Vec2 screen) {
+  engine::Color c = image.color;
+  if (pressed_ && image.gameObject().getComponentInParent<engine::Button>() == pressed_) {
     c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
   }
   if (c.a <= 0.0f) return;
@@ -146,27 +148,29 @@ void Renderer::clipTo(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void Renderer::drawElement(const GameObject& o, const UiPlacement& at, const SDL_Rect& clip, Vec2 screen) {
+void Renderer::drawElement(const engine::GameObject& o, const engine::UiPlacement& at, const SDL_Rect& clip,
+                           engine::Vec2 screen) {
   if (clip.w <= 0 || clip.h <= 0) return;
   clipTo(clip);
-  const Rect r = at.screenRect();
-  if (const auto* image = o.getComponent<Image>()) drawImage(*image, r, at.scale.x < 0.0f, at.scale.y < 0.0f, screen);
-  if (const auto* label = o.getComponent<Text>()) {
+  const engine::Rect r = at.screenRect();
+  if (const auto* image = o.getComponent<engine::Image>())
+    drawImage(*image, r, at.scale.x < 0.0f, at.scale.y < 0.0f, screen);
+  if (const auto* label = o.getComponent<engine::Text>()) {
     const SDL_Rect box = toSdl(r, screen.y);
     const SDL_FRect fbox{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
                          static_cast<float>(box.h)};
     text_.draw(*label, fbox, std::abs(at.scale.y));
   }
   SDL_Rect childClip = clip;
-  if (const auto* scroll = o.getComponent<ScrollView>()) {
-    const GameObject* viewport = scroll->viewport ? scroll->viewport.get() : &o;
-    childClip = intersect(clip, toSdl(screenRect(*viewport, screen), screen.y));
+  if (const auto* scroll = o.getComponent<engine::ScrollView>()) {
+    const engine::GameObject* viewport = scroll->viewport ? scroll->viewport.get() : &o;
+    childClip = intersect(clip, toSdl(engine::screenRect(*viewport, screen), screen.y));
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) {
-    const GameObject& child = o.child(i);
+    const engine::GameObject& child = o.child(i);
     if (!child.activeInHierarchy()) continue;
-    drawElement(child, placeChild(at, child), childClip, screen);
+    drawElement(child, engine::placeChild(at, child), childClip, screen);
   }
 }
 
-}  // namespace engine
+}  // namespace app

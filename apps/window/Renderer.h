@@ -20,44 +20,45 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/world2d/WorldComponents.h"
 
-namespace engine {
+namespace app {
 
 class Renderer {
  public:
   // `resources` may be null (stand-in art only). Everything must outlive the renderer.
-  Renderer(SDL_Renderer* renderer, Resources* resources, const ArtManifest& manifest, Fonts& fonts);
+  Renderer(SDL_Renderer* renderer, engine::Resources* resources, const engine::ArtManifest& manifest, Fonts& fonts);
 
   // Clears the target and draws the world; presenting is the caller's.
-  void draw(const World& world);
+  void draw(const engine::World& world);
 
   TextRenderer& text() { return text_; }
   ArtTextures& art() { return art_; }
 
  private:
   struct Sprite {
-    const SpriteRenderer* sprite;
+    const engine::SpriteRenderer* sprite;
     float z;
   };
-  void drawSprites(const World& world, Vec2 screen);
-  void drawElement(const GameObject& o, const UiPlacement& at, const SDL_Rect& clip, Vec2 screen);
-  void drawImage(const Image& image, const Rect& r, bool mirrorX, bool mirrorY, Vec2 screen);
-  void fill(const SDL_Rect& r, const Color& c);
+  void drawSprites(const engine::World& world, engine::Vec2 screen);
+  void drawElement(const engine::GameObject& o, const engine::UiPlacement& at, const SDL_Rect& clip,
+                   engine::Vec2 screen);
+  void drawImage(const engine::Image& image, const engine::Rect& r, bool mirrorX, bool mirrorY, engine::Vec2 screen);
+  void fill(const SDL_Rect& r, const engine::Color& c);
   // Sets the tint and blending of a texture for one draw; null when there is none.
-  SDL_Texture* prepare(const ArtTexture& art, const Color& tint);
+  SDL_Texture* prepare(const ArtTexture& art, const engine::Color& tint);
   void clipTo(const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
   ArtTextures art_;
   TextRenderer text_;
-  const Button* pressed_ = nullptr;
+  const engine::Button* pressed_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   std::vector<Sprite> sprites_;
-  std::vector<SpriteRenderer*> found_;
-  std::vector<const Canvas*> canvases_;
+  std::vector<engine::SpriteRenderer*> found_;
+  std::vector<const engine::Canvas*> canvases_;
 };
 
 // Screen rectangles (origin bottom left, y up) to SDL's (origin top left, y down), edges rounded
 // to whole pixels so that neighbouring elements meet without gaps.
-SDL_Rect toSdl(const Rect& r, float screenHeight);
+SDL_Rect toSdl(const engine::Rect& r, float screenHeight);
 
-}  // namespace engine
+}  // namespace app

@@ -6,20 +6,20 @@
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
 
-namespace engine {
+namespace app {
 namespace {
 
-bool near(const Color& a, const Color& b, float tolerance = 0.06f) {
+bool near(const engine::Color& a, const engine::Color& b, float tolerance = 0.06f) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-std::string describe(const Color& c) {
+std::string describe(const engine::Color& c) {
   return "rgb(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
          std::to_string(std::lround(c.b * 255)) + ")";
 }
 
-const Color kBackground = Color::fromBytes(0xF6, 0xEB, 0xDC);
-const Color kPanel = Color::fromBytes(0xFF, 0xF6, 0xE9);
+const engine::Color kBackground = engine::Color::fromBytes(0xF6, 0xEB, 0xDC);
+const engine::Color kPanel = engine::Color::fromBytes(0xFF, 0xF6, 0xE9);
 
 class RendererTest : public ::testing::Test {
  protected:
@@ -30,20 +30,20 @@ class RendererTest : public ::testing::Test {
     change();
     window.render();
     const std::vector<std::uint32_t> after = window.pixels();
-    const Rect r = window.rectOf(path);
+    const engine::Rect r = window.rectOf(path);
     int inside = 0;
     int outside = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
       if (before[i] == after[i]) continue;
       const float x = static_cast<float>(i % static_cast<std::size_t>(window.width())) + 0.5f;
       const float y = window.screen().y - static_cast<float>(i / static_cast<std::size_t>(window.width())) - 0.5f;
-      (Rect{r.x - 2, r.y - 2, r.width + 4, r.height + 4}.contains({x, y}) ? inside : outside)++;
+      (engine::Rect{r.x - 2, r.y - 2, r.width + 4, r.height + 4}.contains({x, y}) ? inside : outside)++;
     }
     return {inside, outside};
   }
 
-  Vec2 worldPoint(float x, float y) {
-    const Vec3 s = worldToScreen(*mainCamera(window.world()), {x, y, 0.0f});
+  engine::Vec2 worldPoint(float x, float y) {
+    const engine::Vec3 s = engine::worldToScreen(*engine::mainCamera(window.world()), {x, y, 0.0f});
     return {s.x, s.y};
   }
 
@@ -52,11 +52,11 @@ class RendererTest : public ::testing::Test {
 
 TEST_F(RendererTest, ButtonsShowTheirArtOverThePanel) {
   window.render();
-  const Color ok = window.at(window.centreOf("Canvas/Panel/BtnOk"));
+  const engine::Color ok = window.at(window.centreOf("Canvas/Panel/BtnOk"));
   EXPECT_TRUE(ok.g > ok.r + 0.1f && ok.g > ok.b + 0.1f) << "the active button is green: " << describe(ok);
-  const Color later = window.at(window.centreOf("Canvas/Panel/BtnOff"));
+  const engine::Color later = window.at(window.centreOf("Canvas/Panel/BtnOff"));
   EXPECT_FALSE(near(later, kPanel, 0.1f)) << describe(later);
-  const Color panel = window.at(window.centreOf("Canvas/Panel") + Vec2{0.0f, 150.0f});
+  const engine::Color panel = window.at(window.centreOf("Canvas/Panel") + engine::Vec2{0.0f, 150.0f});
   EXPECT_TRUE(near(panel, kPanel)) << "between the labels the panel's fill shows: " << describe(panel);
 }
 
@@ -69,7 +69,7 @@ TEST_F(RendererTest, LabelsDrawInsideTheirRectangles) {
   // emoji in a label.
   for (const Case& c : {Case{"Canvas/Panel/Markup", "nothing"}, Case{"Canvas/Panel/Title", "\uB2E4\uB978 \uB9D0"},
                         Case{"Canvas/Panel/Outlined", "x"}, Case{"Canvas/Panel/EmojiLabel", "🐱"}}) {
-    Text* text = window.object(c.path).getComponent<Text>();
+    engine::Text* text = window.object(c.path).getComponent<engine::Text>();
     const auto [inside, outside] = changedPixels(c.path, [&] { text->text = c.other; });
     EXPECT_GT(inside, 80) << c.path;
     EXPECT_EQ(outside, 0) << c.path;
@@ -78,11 +78,11 @@ TEST_F(RendererTest, LabelsDrawInsideTheirRectangles) {
 
 TEST_F(RendererTest, EmojiIconsShowInColour) {
   window.render();
-  const Rect r = window.rectOf("Canvas/Panel/FishIcon");
+  const engine::Rect r = window.rectOf("Canvas/Panel/FishIcon");
   int blue = 0;
   for (float y = r.y; y < r.y + r.height; y += 1.0f) {
     for (float x = r.x; x < r.x + r.width; x += 1.0f) {
-      const Color c = window.at({x, y});
+      const engine::Color c = window.at({x, y});
       blue += c.b > c.r + 0.25f;
     }
   }
@@ -91,15 +91,15 @@ TEST_F(RendererTest, EmojiIconsShowInColour) {
 
 TEST_F(RendererTest, SmallerZIsInFront) {
   // Red (z 1) and blue (z 0) overlap between x -4.4 and -3 in the world.
-  const Vec2 overlap = worldPoint(-3.7f, 0.5f);
-  const Color red = Color::fromBytes(0xE0, 0x40, 0x40);
-  const Color blue = Color::fromBytes(0x40, 0x60, 0xE0);
+  const engine::Vec2 overlap = worldPoint(-3.7f, 0.5f);
+  const engine::Color red = engine::Color::fromBytes(0xE0, 0x40, 0x40);
+  const engine::Color blue = engine::Color::fromBytes(0x40, 0x60, 0xE0);
   struct Case {
     float blueZ;
-    Color front;
+    engine::Color front;
   };
   for (const Case& c : {Case{0.0f, blue}, Case{2.0f, red}, Case{1.0f, blue}}) {
-    GameObject& b = window.object("Blue");
+    engine::GameObject& b = window.object("Blue");
     b.transform().localPosition.z = c.blueZ;
     window.render();
     // At equal depth the later object in the scene (blue) is in front.
@@ -109,33 +109,33 @@ TEST_F(RendererTest, SmallerZIsInFront) {
 }
 
 TEST_F(RendererTest, HigherSortingOrderCanvasesDrawOnTop) {
-  const Vec2 badge = window.centreOf("Overlay/Badge") + Vec2{100.0f, 0.0f};
-  const Color brown = Color::fromBytes(0x7D, 0x62, 0x51);
-  const Color green = Color::fromBytes(0x00, 0xFF, 0x00);
+  const engine::Vec2 badge = window.centreOf("Overlay/Badge") + engine::Vec2{100.0f, 0.0f};
+  const engine::Color brown = engine::Color::fromBytes(0x7D, 0x62, 0x51);
+  const engine::Color green = engine::Color::fromBytes(0x00, 0xFF, 0x00);
   window.render();
   EXPECT_TRUE(near(window.at(badge), brown)) << describe(window.at(badge));
-  window.object("Under").getComponent<Canvas>()->sortingOrder = 20;
+  window.object("Under").getComponent<engine::Canvas>()->sortingOrder = 20;
   window.render();
   EXPECT_TRUE(near(window.at(badge), green)) << describe(window.at(badge));
 }
 
 TEST_F(RendererTest, ImagesAreTintedByTheirColour) {
-  Image* image = window.object("Canvas/Panel/BtnOk").getComponent<Image>();
+  engine::Image* image = window.object("Canvas/Panel/BtnOk").getComponent<engine::Image>();
   image->color = {1.0f, 0.0f, 0.0f, 1.0f};
   window.render();
-  const Color c = window.at(window.centreOf("Canvas/Panel/BtnOk"));
+  const engine::Color c = window.at(window.centreOf("Canvas/Panel/BtnOk"));
   EXPECT_LT(c.g, 0.05f) << describe(c);
   EXPECT_GT(c.r, 0.3f) << describe(c);
   image->color = {1.0f, 1.0f, 1.0f, 0.0f};
   window.render();
-  EXPECT_TRUE(near(window.at(window.centreOf("Canvas/Panel/BtnOk") + Vec2{-80.0f, 0.0f}), kPanel))
+  EXPECT_TRUE(near(window.at(window.centreOf("Canvas/Panel/BtnOk") + engine::Vec2{-80.0f, 0.0f}), kPanel))
       << "a see-through image shows what is under it";
 }
 
 TEST_F(RendererTest, ScrollRowsOutsideTheViewportAreCut) {
   const std::string content = "Canvas/List/Viewport/Content/";
-  GameObject& first = window.object(content + "Row0");
-  GameObject& last = window.object(content + "Row4");
+  engine::GameObject& first = window.object(content + "Row0");
+  engine::GameObject& last = window.object(content + "Row4");
   const auto [shown, shownOutside] = changedPixels(content + "Row0", [&] { first.setActive(false); });
   EXPECT_GT(shown, 5000);
   EXPECT_EQ(shownOutside, 0);
@@ -156,32 +156,32 @@ TEST_F(RendererTest, HiddenObjectsAreNotDrawn) {
 }
 
 TEST_F(RendererTest, TheCanvasScalesWithTheScreen) {
-  const Rect small = window.rectOf("Canvas/Panel/BtnOk");
+  const engine::Rect small = window.rectOf("Canvas/Panel/BtnOk");
   window.resize({2560.0f, 1440.0f});
   window.render();
-  const Rect large = window.rectOf("Canvas/Panel/BtnOk");
+  const engine::Rect large = window.rectOf("Canvas/Panel/BtnOk");
   EXPECT_FLOAT_EQ(large.width, small.width * 2.0f);
-  const Color ok = window.at(window.centreOf("Canvas/Panel/BtnOk"));
+  const engine::Color ok = window.at(window.centreOf("Canvas/Panel/BtnOk"));
   EXPECT_TRUE(ok.g > ok.r + 0.1f) << describe(ok);
 }
 
 TEST_F(RendererTest, AHeldButtonLooksPressed) {
-  const Vec2 centre = window.centreOf("Canvas/Panel/BtnOk");
+  const engine::Vec2 centre = window.centreOf("Canvas/Panel/BtnOk");
   window.render();
-  const Color up = window.at(centre);
+  const engine::Color up = window.at(centre);
   window.world().input().pointerDown(centre);
   window.render();
-  const Color down = window.at(centre);
+  const engine::Color down = window.at(centre);
   EXPECT_LT(down.g, up.g - 0.05f) << describe(up) << " then " << describe(down);
   // The inactive button does not react.
   window.world().input().pointerUp(centre);
-  const Vec2 off = window.centreOf("Canvas/Panel/BtnOff");
+  const engine::Vec2 off = window.centreOf("Canvas/Panel/BtnOff");
   window.render();
-  const Color offUp = window.at(off);
+  const engine::Color offUp = window.at(off);
   window.world().input().pointerDown(off);
   window.render();
   EXPECT_TRUE(near(window.at(off), offUp, 0.01f));
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

@@ -7,9 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
@@ -58,8 +56,8 @@ int drawToPng(GameRuntime& runtime, const WindowOptions& options) {
   if (!surface) return fail(std::string("no picture of that size: ") + SDL_GetError());
   std::unique_ptr<SDL_Renderer, RendererClose> renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return fail(std::string("no software renderer: ") + SDL_GetError());
-  engine::Fonts fonts(&resources);
-  engine::Renderer draw(renderer.get(), &resources, manifest, fonts);
+  Fonts fonts(&resources);
+  Renderer draw(renderer.get(), &resources, manifest, fonts);
   world.input().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   draw.draw(world);
   SDL_RenderPresent(renderer.get());
@@ -71,11 +69,7 @@ int drawToPng(GameRuntime& runtime, const WindowOptions& options) {
 }
 
 int afterScript(const WindowOptions& options) {
-  std::ifstream in(options.playScript, std::ios::binary);
-  if (!in) return fail(options.playScript + ": cannot open the script");
-  std::stringstream text;
-  text << in.rdbuf();
-  const driver::ParseResult parsed = driver::parseScript(text.str(), options.playScript);
+  const driver::ParseResult parsed = driver::loadScript(options.playScript);
   if (!parsed.error.empty()) return fail(parsed.error);
   driver::ScriptPlayer player(options.player, std::cout);
   const driver::PlayResult result = player.play(parsed.commands);

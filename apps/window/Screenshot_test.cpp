@@ -45,7 +45,7 @@ class ScreenshotTest : public ::testing::Test {
   static engine::Color okButton(SDL_Surface* s) {
     const int x = 320 - 55;
     const int y = 360 - (180 - 65);
-    return engine::unpackColor(static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
+    return unpackColor(static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
   }
 
   fs::path folder_;

@@ -7,7 +7,7 @@
 
 #include "apps/window/FontRuns.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 struct SurfaceFree {
@@ -17,7 +17,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 PixelView viewOf(SDL_Surface* s) { return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4}; }
 
-SDL_Color sdlColor(const Color& c) {
+SDL_Color sdlColor(const engine::Color& c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
@@ -221,8 +221,8 @@ void finishLine(Line& line, const MarkupStyle& emptyLineStyle, Shaper& shaper) {
   line.metrics.lineSkip = std::max(line.metrics.lineSkip, line.metrics.ascent + line.metrics.descent);
 }
 
-void drawPiece(const PixelView& out, const Piece& p, int x, int baseline, int outline, const Color& outlineColor,
-               Shaper& shaper) {
+void drawPiece(const PixelView& out, const Piece& p, int x, int baseline, int outline,
+               const engine::Color& outlineColor, Shaper& shaper) {
   TTF_Font* font = shaper.font(p);
   if (!font || p.text.empty()) return;
   if (p.emoji) {
@@ -254,30 +254,30 @@ void drawPiece(const PixelView& out, const Piece& p, int x, int baseline, int ou
 
 }  // namespace
 
-HorizontalAlign horizontalOf(TextAlignment a) {
+HorizontalAlign horizontalOf(engine::TextAlignment a) {
   switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft:
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::LowerLeft:
       return HorizontalAlign::Left;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight:
+    case engine::TextAlignment::UpperRight:
+    case engine::TextAlignment::MiddleRight:
+    case engine::TextAlignment::LowerRight:
       return HorizontalAlign::Right;
     default:
       return HorizontalAlign::Center;
   }
 }
 
-VerticalAlign verticalOf(TextAlignment a) {
+VerticalAlign verticalOf(engine::TextAlignment a) {
   switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::UpperCenter:
-    case TextAlignment::UpperRight:
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::UpperCenter:
+    case engine::TextAlignment::UpperRight:
       return VerticalAlign::Top;
-    case TextAlignment::LowerLeft:
-    case TextAlignment::LowerCenter:
-    case TextAlignment::LowerRight:
+    case engine::TextAlignment::LowerLeft:
+    case engine::TextAlignment::LowerCenter:
+    case engine::TextAlignment::LowerRight:
       return VerticalAlign::Bottom;
     default:
       return VerticalAlign::Middle;
@@ -349,7 +349,7 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
-void TextRenderer::draw(const Text& text, const SDL_FRect& rect, float scale) {
+void TextRenderer::draw(const engine::Text& text, const SDL_FRect& rect, float scale) {
   if (text.text.empty() || text.color.a <= 0.0f || scale <= 0.0f) return;
   LabelRequest request;
   request.text = text.text;
@@ -439,4 +439,4 @@ void TextRenderer::endFrame() {
   }
 }
 
-}  // namespace engine
+}  // namespace app

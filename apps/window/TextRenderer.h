@@ -16,13 +16,13 @@
 #include "apps/window/Pixels.h"
 #include "engine/ui/Widgets.h"
 
-namespace engine {
+namespace app {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-HorizontalAlign horizontalOf(TextAlignment a);
-VerticalAlign verticalOf(TextAlignment a);
+HorizontalAlign horizontalOf(engine::TextAlignment a);
+VerticalAlign verticalOf(engine::TextAlignment a);
 
 // One label to lay out. Sizes (the base's and the markup's) are in units of `sizeScale` pixels;
 // the rest is in pixels.
@@ -31,7 +31,7 @@ struct LabelRequest {
   MarkupStyle base;
   float sizeScale = 1.0f;
   int outline = 0;
-  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   // Lines break before they grow wider than this; 0 never wraps.
   int wrapWidth = 0;
   HorizontalAlign align = HorizontalAlign::Center;
@@ -49,7 +49,7 @@ class TextRenderer {
   ~TextRenderer();
 
   // Draws a label in its rectangle (SDL pixels, y down) at `scale` pixels per canvas unit.
-  void draw(const Text& text, const SDL_FRect& rect, float scale);
+  void draw(const engine::Text& text, const SDL_FRect& rect, float scale);
   // Call once a frame: labels not drawn for a while give their textures back.
   void endFrame();
 
@@ -70,4 +70,4 @@ class TextRenderer {
   std::uint64_t frame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace app {
 namespace {
 
 // Labels laid out with the real fonts, looked at pixel by pixel.
@@ -31,16 +31,16 @@ class LabelTest : public ::testing::Test {
                       int outline = 0) {
     LabelRequest r;
     r.text = text;
-    r.base = {Color::fromBytes(40, 40, 40), 28, false};
+    r.base = {engine::Color::fromBytes(40, 40, 40), 28, false};
     r.wrapWidth = wrap;
     r.align = align;
     r.outline = outline;
-    r.outlineColor = Color::fromBytes(255, 0, 255);
+    r.outlineColor = engine::Color::fromBytes(255, 0, 255);
     return renderLabel(*fonts_, r);
   }
   static int lineSkip() { return TTF_FontLineSkip(fonts_->text(28, false)); }
 
-  static int count(const Pixmap& p, const std::function<bool(const Color&)>& test) {
+  static int count(const Pixmap& p, const std::function<bool(const engine::Color&)>& test) {
     int n = 0;
     for (std::uint32_t px : p.pixels) n += (px >> 24) > 160 && test(unpackColor(px));
     return n;
@@ -94,8 +94,8 @@ TEST_F(LabelTest, LinesAlignInsideTheBlock) {
 
 TEST_F(LabelTest, MarkupColoursAndSizesShow) {
   const Pixmap p = label("<color=#E02020>red</color> <color=#2040E0>blue</color>");
-  auto red = [](const Color& c) { return c.r > 0.7f && c.b < 0.3f; };
-  auto blue = [](const Color& c) { return c.b > 0.7f && c.r < 0.3f; };
+  auto red = [](const engine::Color& c) { return c.r > 0.7f && c.b < 0.3f; };
+  auto blue = [](const engine::Color& c) { return c.b > 0.7f && c.r < 0.3f; };
   EXPECT_GT(count(p, red), 20);
   EXPECT_GT(count(p, blue), 20);
   const Pixmap big = label("<size=56>Big</size>");
@@ -117,7 +117,7 @@ TEST_F(LabelTest, KoreanDrawsRealGlyphs) {
 
 TEST_F(LabelTest, EmojiDrawInColourAtTheTextSize) {
   const Pixmap p = label("fish 🐟");
-  auto saturated = [](const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f; };
+  auto saturated = [](const engine::Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f; };
   EXPECT_GT(count(p, saturated), 40) << "the grey text alone has no colour";
   EXPECT_LE(p.height, lineSkip() + 6) << "the emoji is scaled to the label, not its font's 109 pixels";
 }
@@ -127,7 +127,7 @@ TEST_F(LabelTest, OutlineSurroundsTheLetters) {
   const Pixmap outlined = label("Tap the cat", 0, HorizontalAlign::Left, 2);
   EXPECT_EQ(outlined.width, plain.width + 4);
   EXPECT_EQ(outlined.height, plain.height + 4);
-  auto magenta = [](const Color& c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f; };
+  auto magenta = [](const engine::Color& c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f; };
   EXPECT_GT(count(outlined, magenta), 100);
   EXPECT_EQ(count(plain, magenta), 0);
 }
@@ -138,4 +138,4 @@ TEST_F(LabelTest, NothingToDrawGivesAnEmptyPicture) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

@@ -21,7 +21,7 @@
 #include "engine/services/FileResources.h"
 #include "engine/ui/UiLayout.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 class TitleWindowTest : public ::testing::Test {
@@ -42,20 +42,20 @@ class TitleWindowTest : public ::testing::Test {
     ASSERT_TRUE(player_->play(script.commands).ok()) << log_.str();
   }
 
-  World& world() { return player_->runtime().world(); }
-  GameObject& target(const char* name) {
+  engine::World& world() { return player_->runtime().world(); }
+  engine::GameObject& target(const char* name) {
     driver::Resolution r = driver::resolveTarget(world(), name);
     if (!r.object) throw std::runtime_error(r.problem);
     return *r.object;
   }
 
   // Draws the world into memory and counts the pixels of a rectangle that are not `background`.
-  int inkIn(const Rect& r, Color background) {
+  int inkIn(const engine::Rect& r, engine::Color background) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-      FileResources resources(MOONPURR_RESOURCES_DIR);
-      const ArtManifest manifest = ArtManifest::load(resources);
+      engine::FileResources resources(MOONPURR_RESOURCES_DIR);
+      const engine::ArtManifest manifest = engine::ArtManifest::load(resources);
       Fonts fonts(&resources);
       Renderer draw(renderer, &resources, manifest, fonts);
       draw.draw(world());
@@ -65,7 +65,7 @@ class TitleWindowTest : public ::testing::Test {
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
       for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
         const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + (719 - y) * (surface->pitch / 4);
-        const Color c = unpackColor(row[x] | 0xFF000000u);
+        const engine::Color c = unpackColor(row[x] | 0xFF000000u);
         const float d = std::fabs(c.r - background.r) + std::fabs(c.g - background.g) + std::fabs(c.b - background.b);
         ink += d > 0.1f ? 1 : 0;
       }
@@ -80,21 +80,21 @@ class TitleWindowTest : public ::testing::Test {
   SdlVideo video_;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<driver::ScriptPlayer> player_;
-  Color lastCorner_;
+  engine::Color lastCorner_;
 };
 
 TEST_F(TitleWindowTest, TheTitleDrawsItsKoreanHintAndTheStartTakesAClickFromTheMouse) {
-  const Rect hint = screenRect(target("TitleManager.textTitle"), {1280, 720});
+  const engine::Rect hint = engine::screenRect(target("TitleManager.textTitle"), {1280, 720});
   // Learn the background from the screen's corner, then look inside the hint's rectangle.
   inkIn({0, 0, 1, 1}, {});
-  const Color background = lastCorner_;
+  const engine::Color background = lastCorner_;
   EXPECT_GT(inkIn(hint, background), 200) << "the Korean hint drew no glyphs";
 
-  GameObject& start = target("TitleManager.Btn_StartGame");
-  const Rect button = screenRect(start, {1280, 720});
+  engine::GameObject& start = target("TitleManager.Btn_StartGame");
+  const engine::Rect button = engine::screenRect(start, {1280, 720});
   ASSERT_GT(button.width * button.height, 0.0f);
 
-  const engine::ClassInfo* title = Registry::global().find("TitleManager");
+  const engine::ClassInfo* title = engine::Registry::global().find("TitleManager");
   ASSERT_NE(title, nullptr);
   ASSERT_EQ(title->staticValue("boolTitleMode")->read(), "true");
 
@@ -111,11 +111,11 @@ TEST_F(TitleWindowTest, TheTitleDrawsItsKoreanHintAndTheStartTakesAClickFromTheM
     SDL_PushEvent(&e);
     world().input().beginFrame();
     ASSERT_TRUE(window_->pollEvents(world().input()));
-    world().frame(kFrameAt60);
+    world().frame(engine::kFrameAt60);
   }
   EXPECT_EQ(title->staticValue("boolTitleMode")->read(), "false");
   EXPECT_FALSE(target("TitleManager.panelTitle").activeInHierarchy());
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app

@@ -57,13 +57,13 @@ struct WindowSound {
 
 int runWindow(const WindowOptions& options) {
   if (!displayAvailable()) return kNoDisplay;
-  engine::SdlVideo video;
+  SdlVideo video;
   if (!video.ok()) {
     engine::logWarning(std::string("no video: ") + SDL_GetError());
     return kNoDisplay;
   }
   std::string whyNot;
-  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::open(kTitle, options.width, options.height, whyNot);
+  std::unique_ptr<GameWindow> window = GameWindow::open(kTitle, options.width, options.height, whyNot);
   if (!window) {
     engine::logWarning(whyNot);
     return kNoDisplay;
@@ -78,20 +78,21 @@ int runWindow(const WindowOptions& options) {
     return 1;
   }
   GameServices& services = runtime->services();
-  engine::Fonts fonts(&services.resources());
-  engine::Renderer draw(window->renderer(), &services.resources(), services.manifest(), fonts);
+  Fonts fonts(&services.resources());
+  Renderer draw(window->renderer(), &services.resources(), services.manifest(), fonts);
   try {
-    runtime->launch();
+    runtime->launchRecovering();
   } catch (const std::exception& e) {
     tellPlayer(window->window(), std::string("the game cannot start: ") + e.what());
     return 1;
   }
 
-  engine::World& world = runtime->world();
-  engine::Input& input = world.input();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
-  try {
-    for (;;) {
+  for (;;) {
+    // A relaunch brings a new world.
+    engine::World& world = runtime->world();
+    engine::Input& input = world.input();
+    try {
       input.beginFrame();
       if (!window->pollEvents(input)) break;
       const engine::Vec2 screen = input.screenSize();
@@ -106,11 +107,22 @@ int runWindow(const WindowOptions& options) {
         const engine::Ticks spent = clock.sinceTick(SDL_GetPerformanceCounter());
         if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000 / engine::kTicksPerSecond));
       }
+    } catch (const std::exception& e) {
+      // A fault in the first moments of a start: the save goes back to its last good start and
+      // the game starts again from there.
+      if (runtime->rollBackAfterFailedStart()) {
+        try {
+          runtime->launchRecovering();
+          continue;
+        } catch (const std::exception& again) {
+          tellPlayer(window->window(), std::string("the game cannot start: ") + again.what());
+          return 1;
+        }
+      }
+      // Every whole frame before this one is saved; the player learns what stopped the game.
+      tellPlayer(window->window(), std::string("the game stopped: ") + e.what());
+      return 1;
     }
-  } catch (const std::exception& e) {
-    // Every whole frame before this one is saved; the player learns what stopped the game.
-    tellPlayer(window->window(), std::string("the game stopped: ") + e.what());
-    return 1;
   }
   runtime->end();
   return 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -9,6 +10,11 @@ namespace {
 LogSink& currentSink() {
   static LogSink sink;
   return sink;
+}
+
+std::string& programName() {
+  static std::string name;
+  return name;
 }
 
 const char* levelName(LogLevel level) {
@@ -27,8 +33,12 @@ void log(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
-  std::fprintf(stderr, "moonpurr %s: %.*s\n", levelName(level), static_cast<int>(message.size()), message.data());
+  const std::string& program = programName();
+  std::fprintf(stderr, "%s%s%s: %.*s\n", program.c_str(), program.empty() ? "" : " ", levelName(level),
+               static_cast<int>(message.size()), message.data());
 }
+
+void setLogProgram(std::string_view name) { programName() = name; }
 
 LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
 

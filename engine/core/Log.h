@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's one way of telling a maintainer something went wrong. Messages go to standard
-// error unless a sink is installed (tests capture them).
+// error, each line led by the program's name when the program has given one, unless a sink is
+// installed (tests capture them).
 
 #include <functional>
 #include <string>
@@ -20,5 +21,9 @@ inline void logError(std::string_view m) { log(LogLevel::Error, m); }
 
 // Replaces where messages go; returns the previous sink. An empty sink restores standard error.
 LogSink setLogSink(LogSink sink);
+
+// The name that leads every line on standard error ("NAME warning: ..."); set once, at the start
+// of main. Until then lines begin with the level.
+void setLogProgram(std::string_view name);
 
 }  // namespace engine

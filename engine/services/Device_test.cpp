@@ -1,15 +1,15 @@
 // The first start skips the language chooser on a Korean device, so the locale must be read the
-// way desktops set it; and the options window may open only the two pages the settings name,
-// through the system's opener with the link as a plain argument.
+// way desktops set it; and the device may open only the pages it was given (the options window's
+// two), through the system's opener with the link as a plain argument.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/services/Settings.h"
 #include "engine/services/SystemDevice.h"
 
 namespace engine {
@@ -48,8 +48,6 @@ TEST(LocaleLanguageTest, TakesTheFirstSetVariablesLanguage) {
 class SystemDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings_.noticeLink = "https://moonpurr.example/notice";
-    settings_.privacyLink = "https://moonpurr.example/privacy";
     previousSink_ = setLogSink([this](LogLevel level, std::string_view m) {
       logged_.push_back((level == LogLevel::Error ? "error: " : "warning: ") + std::string(m));
     });
@@ -57,13 +55,13 @@ class SystemDeviceTest : public ::testing::Test {
   void TearDown() override { setLogSink(previousSink_); }
 
   SystemDevice device(bool launchSucceeds = true) {
-    return SystemDevice(settings_, [this, launchSucceeds](const std::vector<std::string>& argv) {
+    return SystemDevice(links_, [this, launchSucceeds](const std::vector<std::string>& argv) {
       launched_.push_back(argv);
       return launchSucceeds;
     });
   }
 
-  Settings settings_;
+  std::vector<std::string> links_ = {"https://example.test/notice", "https://example.test/privacy"};
   std::vector<std::vector<std::string>> launched_;
   std::vector<std::string> logged_;
 
@@ -71,13 +69,13 @@ class SystemDeviceTest : public ::testing::Test {
   LogSink previousSink_;
 };
 
-TEST_F(SystemDeviceTest, OpensTheSettingsPagesWithTheSystemOpener) {
+TEST_F(SystemDeviceTest, OpensTheGivenPagesWithTheSystemOpener) {
   SystemDevice d = device();
-  d.openUrl("https://moonpurr.example/notice");
-  d.openUrl("https://moonpurr.example/privacy");
+  d.openUrl("https://example.test/notice");
+  d.openUrl("https://example.test/privacy");
   const std::vector<std::vector<std::string>> expected = {
-      {"xdg-open", "https://moonpurr.example/notice"},
-      {"xdg-open", "https://moonpurr.example/privacy"},
+      {"xdg-open", "https://example.test/notice"},
+      {"xdg-open", "https://example.test/privacy"},
   };
   EXPECT_EQ(launched_, expected);
   EXPECT_TRUE(logged_.empty());
@@ -85,8 +83,8 @@ TEST_F(SystemDeviceTest, OpensTheSettingsPagesWithTheSystemOpener) {
 
 TEST_F(SystemDeviceTest, RefusesEveryOtherLink) {
   SystemDevice d = device();
-  for (const char* url : {"https://moonpurr.example/notice; rm -rf ~", "https://moonpurr.example/Privacy",
-                          "file:///etc/passwd", "https://moonpurr.example/notice ", "--help", ""}) {
+  for (const char* url : {"https://example.test/notice; rm -rf ~", "https://example.test/Privacy", "file:///etc/passwd",
+                          "https://example.test/notice ", "--help", ""}) {
     d.openUrl(url);
   }
   EXPECT_TRUE(launched_.empty());
@@ -96,9 +94,19 @@ TEST_F(SystemDeviceTest, RefusesEveryOtherLink) {
 
 TEST_F(SystemDeviceTest, AnOpenerThatCannotStartIsLogged) {
   SystemDevice d = device(false);
-  d.openUrl("https://moonpurr.example/privacy");
+  d.openUrl("https://example.test/privacy");
   ASSERT_EQ(logged_.size(), 1u);
-  EXPECT_EQ(logged_[0], "error: could not open \"https://moonpurr.example/privacy\"");
+  EXPECT_EQ(logged_[0], "error: could not open \"https://example.test/privacy\"");
+}
+
+// The opener would open a file or take an option as readily as a page, so the list it may open
+// holds web addresses only.
+TEST_F(SystemDeviceTest, TakesOnlyWebLinksToOpen) {
+  for (const char* link : {"file:///etc/passwd", "--help", "", "/home/player/privacy.html", "HTTPS://example.test"}) {
+    links_ = {"https://example.test/notice", link};
+    EXPECT_THROW(device(), std::invalid_argument) << '"' << link << '"';
+  }
+  EXPECT_TRUE(launched_.empty());
 }
 
 TEST(LaunchProgramTest, AProgramNotOnThePathIsReportedNotRun) {

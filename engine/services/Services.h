@@ -14,7 +14,7 @@ class Random;
 class Audio;
 class Device;
 class RewardedAds;
-struct Settings;
+class Settings;
 
 struct Services {
   Store* store = nullptr;

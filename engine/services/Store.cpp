@@ -21,9 +21,30 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 
 }  // namespace
 
+std::string_view describe(StoreTrouble trouble) {
+  switch (trouble) {
+    case StoreTrouble::None: return "the game is being saved";
+    case StoreTrouble::NoSaveFolder: return "there is no place to keep the save";
+    case StoreTrouble::FolderNotWritable: return "the save folder cannot be written";
+    case StoreTrouble::AnotherCopyRunning: return "another copy of the game is using the save";
+    case StoreTrouble::SaveIsLink: return "the save file is a link";
+    case StoreTrouble::SavedByNewerGame: return "the save was written by a newer version of the game";
+    case StoreTrouble::DiskFull: return "the disk is full";
+    case StoreTrouble::CannotWrite: return "the save cannot be written";
+  }
+  return "the save cannot be written";
+}
+
 Store::Store(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
-  if (!backend_) return;
-  std::vector<StoreBackend::Row> rows = backend_->loadAll();
+  if (backend_) load(backend_->loadAll());
+}
+
+Store::Store(StoreTrouble whyNotSaving) : openTrouble_(whyNotSaving) {}
+
+void Store::load(std::vector<StoreBackend::Row> rows) {
+  entries_.clear();
+  pending_.clear();
+  clearPending_ = false;
   entries_.reserve(rows.size());
   for (auto& [key, value] : rows) entries_.insert_or_assign(std::move(key), Entry{std::move(value), false});
 }
@@ -96,15 +117,17 @@ bool Store::commitFrame() {
     batch_.clearAll = clearPending_;
     batch_.changes.clear();
     for (const Map::value_type* node : pending_) batch_.changes.push_back({node->first, &node->second.value});
-    std::string whyNot;
-    if (!backend_->commit(batch_, whyNot)) {
+    StoreCommitFailure failure;
+    if (!backend_->commit(batch_, failure)) {
       // Once per run of failures: a full disk would otherwise fill the log at 60 lines a second.
-      if (!failing_) logError("the game could not be saved (" + whyNot + "); playing on and retrying every frame");
+      if (!failing_) logError("the game could not be saved (" + failure.why + "); playing on and retrying every frame");
       failing_ = true;
+      commitTrouble_ = failure.trouble;
       return false;
     }
     if (failing_) logInfo("the game is being saved again");
     failing_ = false;
+    commitTrouble_ = StoreTrouble::None;
   }
   for (Map::value_type* node : pending_) {
     if (std::holds_alternative<std::monostate>(node->second.value)) {
@@ -125,6 +148,21 @@ void Store::flush() {
 
 std::optional<StoreRecoveryNotice> Store::takeRecoveryNotice() {
   return backend_ ? backend_->takeRecoveryNotice() : std::nullopt;
+}
+
+StoreTrouble Store::trouble() const { return failing_ ? commitTrouble_ : openTrouble_; }
+
+bool Store::markStartedWell() { return backend_ && backend_->keepAsBackup(); }
+
+bool Store::rollBackToBackup() {
+  if (!backend_) return false;
+  std::optional<std::vector<StoreBackend::Row>> rows = backend_->rollBack();
+  if (!rows) return false;
+  // What was not committed belongs to the progress being undone.
+  load(std::move(*rows));
+  failing_ = false;
+  commitTrouble_ = StoreTrouble::None;
+  return true;
 }
 
 }  // namespace engine

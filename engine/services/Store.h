@@ -55,6 +55,29 @@ struct StoreRecoveryNotice {
   std::string damagedFileKeptAs;
 };
 
+// Why the game plays on without saving, for the player to be told: the store keeps the game
+// going from memory in every one of these cases, so nothing else would show it.
+enum class StoreTrouble {
+  None,                // the game is being saved
+  NoSaveFolder,        // there is no place for a save (no home folder)
+  FolderNotWritable,   // the save folder or the save cannot be written
+  AnotherCopyRunning,  // another copy of the game holds the save
+  SaveIsLink,          // the save, a backup, a side file or the folder is a symbolic link
+  SavedByNewerGame,    // a newer version of the game wrote the save
+  DiskFull,            // commits fail for want of room
+  CannotWrite,         // the save cannot be opened or written for another reason (I/O error)
+};
+
+// A sentence for each trouble, for the log and for a maintainer; the player's text lives in the
+// game's tables.
+std::string_view describe(StoreTrouble trouble);
+
+// Why a commit did not reach the disk.
+struct StoreCommitFailure {
+  StoreTrouble trouble = StoreTrouble::CannotWrite;
+  std::string why;
+};
+
 // Where the store's keys persist.
 class StoreBackend {
  public:
@@ -63,17 +86,26 @@ class StoreBackend {
   virtual ~StoreBackend() = default;
   // Every stored key with its value (none holds monostate); called once, when the store opens.
   virtual std::vector<Row> loadAll() = 0;
-  // Applies the whole batch or nothing. False, with the reason in `whyNot`, when it could not be
+  // Applies the whole batch or nothing. False, with the reason in `failure`, when it could not be
   // written (disk full, I/O error): the backend is unchanged and can be given the keys again.
-  virtual bool commit(const StoreBatch& batch, std::string& whyNot) = 0;
+  virtual bool commit(const StoreBatch& batch, StoreCommitFailure& failure) = 0;
   // Set once when the store was recovered at opening; the first call after that takes it.
   virtual std::optional<StoreRecoveryNotice> takeRecoveryNotice() { return std::nullopt; }
+  // This start reached its first played scene: what is committed now is known to start well and
+  // becomes the newest backup. False when it could not be kept (the older backups stay).
+  virtual bool keepAsBackup() { return false; }
+  // Puts back, in one commit, the newest backup older than what is committed now (past any
+  // backup holding that same progress, so that repeated roll-backs only ever go further back)
+  // and returns its keys; nullopt when there is none (or it could not be written).
+  virtual std::optional<std::vector<Row>> rollBack() { return std::nullopt; }
 };
 
 class Store : public FrameListener {
  public:
   // Loads every key the backend holds; with none, the store starts empty and stays in memory.
   explicit Store(std::unique_ptr<StoreBackend> backend = nullptr);
+  // The in-memory store of a game that could not open its save, remembering why.
+  explicit Store(StoreTrouble whyNotSaving);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   // Flushes what is left, as the game does at exit.
@@ -108,6 +140,18 @@ class Store : public FrameListener {
   bool hasPendingChanges() const { return clearPending_ || !pending_.empty(); }
   // Once, after a start that found the save damaged: what the game tells the player.
   std::optional<StoreRecoveryNotice> takeRecoveryNotice();
+  // Why the game is not being saved right now: the reason it could not open its save, or what
+  // makes the commits fail (cleared again once one succeeds). None while all is well.
+  StoreTrouble trouble() const;
+
+  // The program calls this once a start has reached its first played scene without a fault: what
+  // is saved at that moment is then trusted as a backup. A start that never gets there leaves the
+  // backups as they were, so a save that stops the game at every start can still be undone.
+  bool markStartedWell();
+  // For a start that failed: the progress goes back to the newest backup that differs from the
+  // current save (each call one further back), dropping what is not committed. False when
+  // there is no older backup, or the store has no file.
+  bool rollBackToBackup();
 
  private:
   struct KeyHash {
@@ -124,12 +168,15 @@ class Store : public FrameListener {
   template <class T>
   T read(std::string_view key) const;
   void write(std::string_view key, StoreValue value);
+  void load(std::vector<StoreBackend::Row> rows);
 
   Map entries_;
   // Map nodes never move, so pending entries are kept by address.
   std::vector<Map::value_type*> pending_;
   bool clearPending_ = false;
   bool failing_ = false;
+  StoreTrouble openTrouble_ = StoreTrouble::None;
+  StoreTrouble commitTrouble_ = StoreTrouble::None;
   StoreBatch batch_;  // reused, so that a frame's commit allocates nothing once warmed up
   std::unique_ptr<StoreBackend> backend_;
 };

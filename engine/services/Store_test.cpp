@@ -25,16 +25,17 @@ struct Disk {
   std::vector<StoreBatch> batches;  // copies of the batches, with their values resolved
   std::vector<std::map<std::string, StoreValue, std::less<>>> committedValues;
   int failuresToCome = 0;
+  std::map<std::string, StoreValue, std::less<>> backup;  // what the last good start held
 };
 
 class DiskBackend : public StoreBackend {
  public:
   explicit DiskBackend(Disk& disk) : disk_(disk) {}
   std::vector<Row> loadAll() override { return {disk_.rows.begin(), disk_.rows.end()}; }
-  bool commit(const StoreBatch& batch, std::string& whyNot) override {
+  bool commit(const StoreBatch& batch, StoreCommitFailure& failure) override {
     if (disk_.failuresToCome > 0) {
       --disk_.failuresToCome;
-      whyNot = "disk full";
+      failure = {StoreTrouble::DiskFull, "disk full"};
       return false;
     }
     if (batch.clearAll) disk_.rows.clear();
@@ -50,6 +51,14 @@ class DiskBackend : public StoreBackend {
     disk_.batches.push_back({batch.clearAll, {}});
     disk_.committedValues.push_back(std::move(values));
     return true;
+  }
+  bool keepAsBackup() override {
+    disk_.backup = disk_.rows;
+    return true;
+  }
+  std::optional<std::vector<Row>> rollBack() override {
+    disk_.rows = disk_.backup;
+    return std::vector<Row>(disk_.rows.begin(), disk_.rows.end());
   }
 
  private:
@@ -272,6 +281,53 @@ TEST_F(StoreCommits, WhatTheLastCommitCannotWriteIsReportedLost) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[1].find("lost"), std::string::npos) << errors[1];
   disk.failuresToCome = 0;
+}
+
+// The player can be told why the game is not being saved: for as long as the commits fail, and
+// for the whole run when the save could not be opened.
+TEST_F(StoreCommits, TheTroubleLastsAsLongAsTheCommitsFail) {
+  EXPECT_EQ(store.trouble(), StoreTrouble::None);
+  disk.failuresToCome = 2;
+  store.setInt("saveMyCoin", 1);
+  EXPECT_FALSE(store.commitFrame());
+  EXPECT_EQ(store.trouble(), StoreTrouble::DiskFull);
+  EXPECT_FALSE(store.commitFrame());
+  EXPECT_EQ(store.trouble(), StoreTrouble::DiskFull);
+  EXPECT_TRUE(store.commitFrame());
+  EXPECT_EQ(store.trouble(), StoreTrouble::None);
+
+  Store unsaved(StoreTrouble::AnotherCopyRunning);
+  unsaved.setInt("saveMyCoin", 1);
+  EXPECT_TRUE(unsaved.commitFrame());
+  EXPECT_EQ(unsaved.trouble(), StoreTrouble::AnotherCopyRunning);
+  EXPECT_FALSE(unsaved.markStartedWell());
+  EXPECT_FALSE(unsaved.rollBackToBackup());
+  EXPECT_EQ(unsaved.getInt("saveMyCoin"), 1);
+}
+
+// Rolling back undoes the failed start's progress in memory too, including what it had not yet
+// committed, and leaves nothing to be written over the backup's progress.
+TEST_F(StoreCommits, ARollBackReplacesTheProgressInMemory) {
+  store.setInt("saveMyCoin", 100);
+  store.setString("saveLanguage", "En");
+  store.commitFrame();
+  ASSERT_TRUE(store.markStartedWell());
+  store.setString("saveLanguage", "Dn");
+  store.setInt("saveMyLevel", 2);
+  store.commitFrame();
+  store.setInt("saveMyCoin", 5);
+  disk.failuresToCome = 1;
+  EXPECT_FALSE(store.commitFrame());
+
+  ASSERT_TRUE(store.rollBackToBackup());
+  EXPECT_EQ(store.getString("saveLanguage"), "En");
+  EXPECT_EQ(store.getInt("saveMyCoin"), 100);
+  EXPECT_FALSE(store.hasKey("saveMyLevel"));
+  EXPECT_FALSE(store.hasPendingChanges());
+  EXPECT_EQ(store.trouble(), StoreTrouble::None);
+  const std::size_t batches = disk.batches.size();
+  EXPECT_TRUE(store.commitFrame());
+  EXPECT_EQ(disk.batches.size(), batches);
 }
 
 // The driver checks and dumps keys with their types; a deleted key not yet committed is gone.

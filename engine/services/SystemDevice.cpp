@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/services/Settings.h"
 
 extern char** environ;
 
@@ -62,10 +62,18 @@ std::string localeLanguage(const std::function<const char*(const char*)>& variab
   return "en";
 }
 
-SystemDevice::SystemDevice(const Settings& settings, ProgramLauncher launcher)
-    : allowedLinks_{settings.noticeLink, settings.privacyLink},
+SystemDevice::SystemDevice(std::vector<std::string> allowedLinks, ProgramLauncher launcher)
+    : allowedLinks_(std::move(allowedLinks)),
       launcher_(std::move(launcher)),
-      language_(localeLanguage([](const char* name) { return std::getenv(name); })) {}
+      language_(localeLanguage([](const char* name) { return std::getenv(name); })) {
+  // The opener takes anything it is handed: a file path or an option-like word let in here would
+  // be opened or obeyed.
+  for (const auto& link : allowedLinks_) {
+    if (!link.starts_with("https://") && !link.starts_with("http://")) {
+      throw std::invalid_argument("the device may open only http or https links, not \"" + link + "\"");
+    }
+  }
+}
 
 void SystemDevice::openUrl(std::string_view url) {
   if (std::find(allowedLinks_.begin(), allowedLinks_.end(), url) == allowedLinks_.end()) {

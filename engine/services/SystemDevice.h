@@ -1,9 +1,9 @@
 #pragma once
 
-// The desktop the game runs on. Its language comes from the locale; the front-end tells it the
-// window's size. It opens only the web pages the build's settings name, through the system's
-// opener started directly (no shell reads the link), so nothing the game writes can make it
-// run or open anything else.
+// The desktop the program runs on. Its language comes from the locale; the front-end tells it the
+// window's size. It opens only the web pages its maker allows, through the system's opener
+// started directly (no shell reads the link), so nothing the program writes can make it run or
+// open anything else.
 
 #include <functional>
 #include <string>
@@ -14,8 +14,6 @@
 #include "engine/services/Device.h"
 
 namespace engine {
-
-struct Settings;
 
 // Starts a program from an argument vector (argv[0] is looked up on PATH); false when it could
 // not be started. Tests pass a fake one so that no process starts.
@@ -29,12 +27,14 @@ std::string localeLanguage(const std::function<const char*(const char*)>& variab
 
 class SystemDevice : public Device {
  public:
-  explicit SystemDevice(const Settings& settings, ProgramLauncher launcher = launchProgram);
+  // `allowedLinks`: the only pages openUrl opens, each matched exactly; each must be an http or
+  // https address (std::invalid_argument otherwise).
+  explicit SystemDevice(std::vector<std::string> allowedLinks, ProgramLauncher launcher = launchProgram);
 
   std::string language() const override { return language_; }
   bool isMobile() const override { return false; }
   ScreenSize screenSize() const override { return screen_; }
-  // Logs and ignores any link but the settings' notice and privacy pages.
+  // Logs and ignores any link but the allowed ones.
   void openUrl(std::string_view url) override;
   void requestQuit() override { quitRequested_ = true; }
   bool quitRequested() const override { return quitRequested_; }

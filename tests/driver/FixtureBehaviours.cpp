@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Audio.h"
@@ -12,7 +13,6 @@
 #include "engine/services/Random.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/Services.h"
-#include "engine/services/Settings.h"
 #include "engine/services/Store.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Widgets.h"
@@ -56,7 +56,7 @@ class FixtureBoard : public engine::Behaviour {
     boolBusy = true;
     startSequence(showPanelAfter(1.0));
   }
-  void Btn_Page() { engine::services().device->openUrl(engine::services().settings->noticeLink); }
+  void Btn_Page() { engine::services().device->openUrl(gamesetting::noticeLink()); }
   void Btn_Quit() { engine::services().device->requestQuit(); }
   void Btn_Music() {
     auto* audio = engine::services().audio;
@@ -78,7 +78,7 @@ class FixtureBoard : public engine::Behaviour {
   void Btn_Deep() { engine::services().store->setInt("saveDeep", 1); }
   void Btn_Ad() {
     auto& ads = *engine::services().ads;
-    ads.load(engine::services().settings->rewardedAdUnit, ads.buildRequest("cozy"),
+    ads.load(gamesetting::rewardedAdUnit(), ads.buildRequest("cozy"),
              [](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
                engine::services().store->setString("saveAd", ad ? "loaded" : "no fill");
              });

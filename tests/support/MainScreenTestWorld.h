@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "apps/runtime/GameRuntime.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/World.h"
@@ -64,11 +65,11 @@ class MainScreenTestWorld {
     resources.add("Scenes/TownHall.json", kMainScene);
     resources.add("Scenes/WitchFarm.json", kMainScene);
     // A player who has chosen English and is past the title.
-    store.setString("saveLanguage", "En");
-    store.setInt("saveMyLevel", 1);
-    store.setInt("saveMyCoin", 10000);
-    store.setInt("saveMyCash", 100);
-    store.setInt("saveUnlockFishing", 1);
+    store.setString(savekey::Language, "En");
+    store.setInt(savekey::MyLevel, 1);
+    store.setInt(savekey::MyCoin, 10000);
+    store.setInt(savekey::MyCash, 100);
+    store.setInt(savekey::UnlockFishing, 1);
   }
   MainScreenTestWorld(const MainScreenTestWorld&) = delete;
   MainScreenTestWorld& operator=(const MainScreenTestWorld&) = delete;

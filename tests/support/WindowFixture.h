@@ -18,19 +18,19 @@
 #include "engine/services/FileResources.h"
 #include "engine/ui/UiLayout.h"
 
-namespace engine {
+namespace app {
 
 class WindowFixture {
  public:
-  explicit WindowFixture(Vec2 screen = {1280.0f, 720.0f}, const std::string& scene = "SelectLanguage")
-      : resources_(MOONPURR_WINDOW_FIXTURE_DIR), manifest_(ArtManifest::load(resources_)) {
+  explicit WindowFixture(engine::Vec2 screen = {1280.0f, 720.0f}, const std::string& scene = "SelectLanguage")
+      : resources_(MOONPURR_WINDOW_FIXTURE_DIR), manifest_(engine::ArtManifest::load(resources_)) {
     TTF_Init();
     resources_.setImageSizeSource(&manifest_);
-    Services services;
+    engine::Services services;
     services.resources = &resources_;
     installed_.emplace(services);
-    world_ = std::make_unique<World>();
-    loader_ = std::make_unique<SceneLoader>(resources_);
+    world_ = std::make_unique<engine::World>();
+    loader_ = std::make_unique<engine::SceneLoader>(resources_);
     world_->setSceneSource(loader_.get());
     world_->input().setScreenSize(screen);
     world_->loadSceneNow(scene);
@@ -47,21 +47,21 @@ class WindowFixture {
     TTF_Quit();
   }
 
-  World& world() { return *world_; }
-  GameObject& object(const std::string& path) {
-    GameObject* o = world_->findPath(path);
+  engine::World& world() { return *world_; }
+  engine::GameObject& object(const std::string& path) {
+    engine::GameObject* o = world_->findPath(path);
     if (!o) throw std::runtime_error("no object " + path + " in the test scene");
     return *o;
   }
-  Vec2 screen() const { return world_->input().screenSize(); }
-  Rect rectOf(const std::string& path) { return screenRect(object(path), screen()); }
-  Vec2 centreOf(const std::string& path) {
-    const Rect r = rectOf(path);
+  engine::Vec2 screen() const { return world_->input().screenSize(); }
+  engine::Rect rectOf(const std::string& path) { return engine::screenRect(object(path), screen()); }
+  engine::Vec2 centreOf(const std::string& path) {
+    const engine::Rect r = rectOf(path);
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   }
 
   // A new drawing target of this size, the world's screen size with it.
-  void resize(Vec2 screen) {
+  void resize(engine::Vec2 screen) {
     draw_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -78,7 +78,7 @@ class WindowFixture {
   }
 
   // The drawn colour at a screen point (origin bottom left, y up).
-  Color at(Vec2 p) const {
+  engine::Color at(engine::Vec2 p) const {
     const int x = static_cast<int>(p.x);
     const int y = surface_->h - 1 - static_cast<int>(p.y);
     const auto* row = static_cast<const std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
@@ -98,15 +98,15 @@ class WindowFixture {
   Renderer& renderer() { return *draw_; }
 
  private:
-  FileResources resources_;
-  ArtManifest manifest_;
-  std::optional<ScopedServices> installed_;
-  std::unique_ptr<SceneLoader> loader_;
-  std::unique_ptr<World> world_;
+  engine::FileResources resources_;
+  engine::ArtManifest manifest_;
+  std::optional<engine::ScopedServices> installed_;
+  std::unique_ptr<engine::SceneLoader> loader_;
+  std::unique_ptr<engine::World> world_;
   std::unique_ptr<Fonts> fonts_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Renderer> draw_;
 };
 
-}  // namespace engine
+}  // namespace app

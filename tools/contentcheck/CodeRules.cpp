@@ -5,20 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "tools/contentcheck/GameFacts.h"
 #include "tools/contentcheck/RuleKit.h"
 
 namespace contentcheck {
 namespace {
 
-// The only flags set before the first level-up: the new-game default, and "Default", which the
-// home scene writes the first time it runs (every start passes through it). OpenMap rows at
-// level 1 never apply, because a new game already starts there.
-const Names kNewGameCodes = {"UnlockFishing", "Default"};
-
-// Flags the game sets in play besides the OpenMap ones: first talks, unlock magics, first uses.
-const Names kPlayFlags = {"UnlockFishing", "Store", "WorkShop",    "Order",    "GameStart", "Crops01",
-                          "Crops02",       "Owl",   "AlchemyRoom", "WitchPot", "Farm",      "FarmStore",
-                          "Fishing",       "Bear",  "Ghost",       "Pub",      "Default"};
+// The only flags set before the first level-up. OpenMap rows at level 1 never apply, because a
+// new game already starts there.
+const Names kNewGameCodes = codesOf(savekey::NewGameFlags);
 
 // The level of the last OpenMap row with the code, as the locked places look it up.
 std::optional<int> openLevel(const Content& content, std::string_view code) {
@@ -59,8 +55,11 @@ bool anyRow(const Table& table, Accept accept) {
 // leaves its row locked for ever.
 void checkCodes(const Content& content, Report& report) {
   Names known = content.keys("OpenMap", "saveCode");
-  known.insert(known.end(), kPlayFlags.begin(), kPlayFlags.end());
-  for (const std::string& npc : content.keys("NpcList", "npc")) known.push_back("NpcDialogue" + npc);
+  const Names played = codesOf(savekey::PlayFlags);
+  known.insert(known.end(), played.begin(), played.end());
+  for (const std::string& npc : content.keys("NpcList", "npc")) {
+    known.emplace_back(savekey::CodeOf(savekey::NpcDialogue(npc)));
+  }
 
   struct CodeColumn {
     std::string_view table;
@@ -87,9 +86,9 @@ void checkCodes(const Content& content, Report& report) {
       }
       const auto code = t.textAt(r, column);
       if (code && !contains(known, *code)) {
-        report.add(t.at(r, column), "nothing ever sets the flag \"save" + *code +
-                                        "\" (an OpenMap saveCode, \"UnlockFishing\" or a flag the game sets in play), "
-                                        "so the row stays locked");
+        report.add(t.at(r, column), "nothing ever sets the flag " + quoted(savekey::Flag(*code)) + " (an OpenMap saveCode, " +
+                                        quoted(savekey::CodeOf(savekey::UnlockFishing)) +
+                                        " or a flag the game sets in play), so the row stays locked");
       }
     }
   }
@@ -116,7 +115,8 @@ void checkOpenFromNewGame(const Content& content, Report& report) {
   const Table& items = content.table("Inventory");
   if (!items.loaded) return;
   // The owl can first be sent once it is unlocked; its own unlock magic writes "Owl".
-  const Names owlCodes = codesOpenAt(content, openLevel(content, "UnlockOwl").value_or(0), {"Owl"});
+  const Names owlCodes = codesOpenAt(content, openLevel(content, savekey::CodeOf(savekey::UnlockOwl)).value_or(0),
+                                     {std::string(savekey::CodeOf(savekey::Owl))});
   for (const char* rarity : {"normal", "rare"}) {
     const bool found = anyRow(items, [&](std::size_t r) {
       const auto code = items.textAt(r, "openCode");
@@ -133,7 +133,7 @@ void checkOpenFromNewGame(const Content& content, Report& report) {
   for (std::size_t r : content.rowsWhere("Navigation", "sceneName", "Pub")) {
     if (auto code = content.table("Navigation").textAt(r, "openCode")) pubLevel = openLevel(content, *code);
   }
-  const Names pubCodes = codesOpenAt(content, pubLevel.value_or(0), {"Pub"});
+  const Names pubCodes = codesOpenAt(content, pubLevel.value_or(0), {std::string(savekey::CodeOf(savekey::Pub))});
   const bool gift = anyRow(items, [&](std::size_t r) {
     const auto code = items.textAt(r, "openCode");
     return items.intAt(r, "pubGift") == 1 && code && contains(pubCodes, *code);

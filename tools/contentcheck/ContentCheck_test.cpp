@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "engine/core/Registry.h"
 #include "engine/services/MemoryResources.h"
 #include "engine/services/PngSize.h"
+#include "tools/contentcheck/GameFacts.h"
 #include "tools/contentcheck/SceneRules.h"
 
 namespace contentcheck {
@@ -464,6 +466,20 @@ const BrokenCase kBrokenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(kBrokenCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// Every flag the game sets in play, and a talk counter, may lock a row: a code the checker does
+// not take from the game's own list would be reported as set by nothing.
+TEST(ContentCheckTest, FlagsTheGameSetsMayLockRows) {
+  std::vector<std::string> codes = codesOf(savekey::PlayFlags);
+  codes.emplace_back(savekey::CodeOf(savekey::NpcDialogue("Elder")));
+  for (const std::string& code : codes) {
+    Shipped content = validContent();
+    setCell(content, "MainBtn", 2, "unlockCode", code);
+    for (const Finding& f : check(content)) {
+      EXPECT_EQ(f.message.find("nothing ever sets"), std::string::npos) << code << " at " << f.where << ": " << f.message;
+    }
+  }
+}
 
 // --- scenes ----------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tools/contentcheck/Content.h"
 
 namespace contentcheck {
@@ -22,6 +23,14 @@ inline constexpr std::string_view kFirstScene = "SelectLanguage";
 // Scenes the code loads by these names itself.
 inline constexpr std::array<std::string_view, 9> kCodeScenes = {
     "SelectLanguage", "WitchRoom", "WitchFarm", "AlchemyRoom", "Farm", "Mine", "FriendsRoom", "Pub", "PubRoom"};
+
+// The codes a table writes for saved flags: each key without "save".
+template <std::size_t N>
+std::vector<std::string> codesOf(const std::array<std::string_view, N>& keys) {
+  std::vector<std::string> codes;
+  for (std::string_view key : keys) codes.emplace_back(savekey::CodeOf(key));
+  return codes;
+}
 
 // The `npc` of every NpcList row with category "friend", in table order: the capsule machines,
 // the friends book and the pub room's buttons follow it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/services/ArtManifest.h"
 #include "engine/services/PngSize.h"
 #include "engine/services/Settings.h"
@@ -37,7 +38,7 @@ bool isOtherPicture(std::string_view ext) {
 
 void checkSettings(engine::Resources& resources, Report& report) {
   try {
-    (void)engine::loadSettings(resources);
+    (void)engine::loadSettings(resources, gamesetting::Keys);
   } catch (const engine::SettingsError& e) {
     reportAt(report, engine::kSettingsFile, e.what());
   }

@@ -5,8 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tools/contentcheck/CodeRules.h"
 #include "tools/contentcheck/GameFacts.h"
 #include "tools/contentcheck/RuleKit.h"
@@ -371,9 +373,10 @@ void checkNavigation(const Content& content, Report& report) {
   const Table& places = content.table("Navigation");
   // Row 8 is the mine: the daily mine type is drawn only while "saveUnlockMine" is set.
   if (places.size() > 8) {
-    if (const auto code = places.textAt(8, "openCode"); code && *code != "UnlockMine") {
+    const std::string_view mine = savekey::CodeOf(savekey::UnlockMine);
+    if (const auto code = places.textAt(8, "openCode"); code && *code != mine) {
       report.add(places.at(8, "openCode"), "the mine's row opens with " + quoted(*code) +
-                                               ", but the day's mine type is drawn only under \"UnlockMine\"");
+                                               ", but the day's mine type is drawn only under " + quoted(mine));
     }
   }
 }
@@ -432,10 +435,7 @@ const std::vector<Rule>& rules() {
 
       unique("Collection", "id", "the id names the set's reward key"),
 
-      oneOf("DailyMissions", "saveCode",
-            {"TodayOrder", "TodayFriendsRoom", "TodayPubRoom", "TodayTownStore", "TodayFishing", "TodayForest",
-             "TodayEgg", "TodayCatAnimation", "TodayFurniture"},
-            "nothing else is ever reported"),
+      oneOf("DailyMissions", "saveCode", codesOf(savekey::DailyMissionCounts), "nothing else is ever reported"),
       unique("DailyMissions", "saveCode", "only the first row with a code shows its ready mark"),
       atLeast("DailyMissions", "count", 1, "the count divides the gauge"),
       oneOf("DailyMissions", "type", {"Coin", "Cash"}, "the reward is paid in coins or cash"),
@@ -500,10 +500,7 @@ const std::vector<Rule>& rules() {
       unique("NpcList", "npc", "the npc names every friendship key and talk counter"),
       hasRows("NpcList", "npc", speakingNpcs(), "every speaking character needs its portrait and name"),
 
-      hasRows(
-          "OpenMap", "saveCode",
-          {"UnlockAlchemyRoom", "UnlockBear", "UnlockCrops02", "UnlockGhost", "UnlockOwl", "UnlockMine", "UnlockStore"},
-          "the game reads this flag or its level by name"),
+      hasRows("OpenMap", "saveCode", codesOf(savekey::UnlocksByName), "the game reads this flag or its level by name"),
       unique("OpenMap", "saveCode", "the locked places look up the last row's level"),
       atLeast("OpenMap", "lv", 2, "a new game starts at level 1, so a row at level 1 or less never applies"),
 

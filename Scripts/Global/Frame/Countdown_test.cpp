@@ -3,6 +3,7 @@
 // stamp that cannot be read must not leave a field growing for ever.
 
 #include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(CountdownStamp, ACycleBegunNowIsCountedInWholeSecondsFromTheStamp) {
   const Countdown crops("Crops01");
   game.clock.advance(engine::ticksFromSeconds(0.5));  // 12:00:00.5: the stamp drops the half
   crops.Begin();
-  EXPECT_EQ(game.store.getString("saveCrops01ResetTime"), "2024-01-01 12:00:00");
+  EXPECT_EQ(game.store.getString(savekey::ResetTime("Crops01")), "2024-01-01 12:00:00");
   game.clock.advance(engine::ticksFromSeconds(0.4));
   EXPECT_EQ(crops.Elapsed(), 0);
   game.clock.advance(engine::ticksFromSeconds(0.2));
@@ -119,34 +120,34 @@ TEST_F(CountdownStamp, AnOwnersCountdownKeepsItsOwnKeysAndReadsTheStoreEachTime)
   const Countdown witchField("Crops01");
   const Countdown townHallField("Crops02");
   const Countdown pet("FarmPet3");
-  EXPECT_EQ(witchField.maxTimeKey(), "saveCrops01MaxTime");
-  EXPECT_EQ(townHallField.resetTimeKey(), "saveCrops02ResetTime");
-  EXPECT_EQ(pet.maxTimeKey(), "saveFarmPet3MaxTime");
-  EXPECT_EQ(pet.resetTimeKey(), "saveFarmPet3ResetTime");
+  EXPECT_EQ(witchField.maxTimeKey(), savekey::MaxTime("Crops01"));
+  EXPECT_EQ(townHallField.resetTimeKey(), savekey::ResetTime("Crops02"));
+  EXPECT_EQ(pet.maxTimeKey(), savekey::MaxTime(savekey::FarmPetCountdown(3)));
+  EXPECT_EQ(pet.resetTimeKey(), savekey::ResetTime(savekey::FarmPetCountdown(3)));
 
   townHallField.Begin();
   EXPECT_EQ(townHallField.Elapsed(), 0);
   EXPECT_EQ(witchField.Elapsed(), std::nullopt) << "one field's harvest leaves the other's growth alone";
-  game.store.setInt("saveCrops02MaxTime", 3600);
+  game.store.setInt(savekey::MaxTime("Crops02"), 3600);
   EXPECT_EQ(townHallField.MaxTime(), 3600);
   EXPECT_EQ(witchField.MaxTime(), 0);
 
   int totalSeconds = 42;
-  game.store.setString("saveCrops02ResetTime", "2024-01-01 09:00:00");
+  game.store.setString(savekey::ResetTime("Crops02"), "2024-01-01 09:00:00");
   EXPECT_TRUE(townHallField.ReadElapsed(totalSeconds));
   EXPECT_EQ(totalSeconds, 3 * 3600);
-  game.store.deleteKey("saveCrops02ResetTime");
+  game.store.deleteKey(savekey::ResetTime("Crops02"));
   EXPECT_FALSE(townHallField.ReadElapsed(totalSeconds));
   EXPECT_EQ(totalSeconds, 3 * 3600) << "no stamp leaves the last reading as it was";
 }
 
 TEST_F(CountdownStamp, AStampTooOldForThirtyTwoBitsSaturates) {
-  game.store.setString("saveOrderResetTime", "1900-01-01 00:00:00");
+  game.store.setString(savekey::ResetTime("Order"), "1900-01-01 00:00:00");
   EXPECT_EQ(Countdown::Elapsed("Order"), kMax);
 }
 
 TEST_F(CountdownStamp, MaximumsAreReadFromTheStoreAndMissingOnesAreZero) {
-  game.store.setInt("saveOrderMaxTime", 10800);
+  game.store.setInt(savekey::MaxTime("Order"), 10800);
   EXPECT_EQ(Countdown::MaxTime("Order"), 10800);
   EXPECT_EQ(Countdown::MaxTime("Crops02"), 0);
 }
@@ -155,7 +156,7 @@ class CountdownUnreadableStamp : public ::testing::TestWithParam<const char*> {}
 
 TEST_P(CountdownUnreadableStamp, ReadsAsNoStamp) {
   FrameTestWorld game;
-  game.store.setString("saveCrops02ResetTime", GetParam());
+  game.store.setString(savekey::ResetTime("Crops02"), GetParam());
   EXPECT_EQ(Countdown::Elapsed("Crops02"), std::nullopt);
 }
 

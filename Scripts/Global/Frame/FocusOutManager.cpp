@@ -6,6 +6,8 @@
 #include "Scripts/Global/Progress/AchievementManager.h"
 #include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/Global/Frame/GameDay.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -20,22 +22,21 @@ void FocusOutManager::awake() {
 void FocusOutManager::start() { DailyReset(); }
 
 void FocusOutManager::DailyReset() {
-  engine::Store& store = *engine::services().store;
   GameDay::LastReset last;
-  last.exitDay = store.getInt(GameDay::kExitDayKey);
-  if (store.hasKey(GameDay::kExitGameDateKey)) last.gameDate = store.getString(GameDay::kExitGameDateKey);
+  last.exitDay = store().getInt(savekey::ExitDay);
+  if (store().hasKey(savekey::ExitGameDate)) last.gameDate = store().getString(savekey::ExitGameDate);
   const std::optional<std::string> kept = last.gameDate;
-  const bool newDay = GameDay::Begin(last, engine::services().clock->now());
-  if (last.gameDate != kept) store.setString(GameDay::kExitGameDateKey, *last.gameDate);
+  const bool newDay = GameDay::Begin(last, engine::clock().now());
+  if (last.gameDate != kept) store().setString(savekey::ExitGameDate, *last.gameDate);
   if (!newDay) return;
 
-  store.setInt(GameDay::kExitDayKey, last.exitDay);
+  store().setInt(savekey::ExitDay, last.exitDay);
   if (auto* achievements = AchievementManager::instance.get()) achievements->AddAchievementCount("Attend");
   if (auto* missions = DailyMissionsManager::instance.get()) missions->ResetDailyMission();
-  store.deleteKey("saveMyInventoryCount" + std::to_string(kWitchPotion));
-  store.deleteKey("saveMineResetDay");
-  store.deleteKey("saveTodayAds");
-  store.deleteKey("saveExitHour");
+  store().deleteKey(savekey::MyInventoryCount(kWitchPotion));
+  store().deleteKey(savekey::MineResetDay);
+  store().deleteKey(savekey::TodayAds);
+  store().deleteKey(savekey::ExitHour);
   TitleManager::boolTitleMode = true;
   startSequence(ReloadAsTitle());
 }

@@ -18,8 +18,6 @@
 class GameDay {
  public:
   static constexpr int kFirstHour = 4;
-  static constexpr const char* kExitDayKey = "saveExitDay";
-  static constexpr const char* kExitGameDateKey = "saveExitGameDate";
 
   // What the store says about the last reset.
   struct LastReset {

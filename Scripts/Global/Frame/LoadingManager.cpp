@@ -1,5 +1,6 @@
 #include "Scripts/Global/Frame/LoadingManager.h"
 
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
@@ -13,11 +14,11 @@ void LoadingManager::awake() {
 }
 
 void LoadingManager::ShowLoading() {
-  if (panelLoading) panelLoading->setActive(true);
+  setActive(panelLoading, true);
 }
 
 void LoadingManager::HideLoading() {
-  if (panelLoading) panelLoading->setActive(false);
+  setActive(panelLoading, false);
 }
 
 ENGINE_CLASS(LoadingManager) {

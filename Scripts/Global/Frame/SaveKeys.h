@@ -4,56 +4,185 @@
 // upper-camel name; a family is one key per id, code or name with that suffix appended in
 // decimal or as written. Managers, their tests and the content checker all take their keys from
 // here, so a typo is a compile error instead of a value that silently reads as 0.
+//
+// The play scripts keep writing keys out in full: they are a player's saved data as the file
+// holds it, and they are what notices when a name here changes and old saves stop reading.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace savekey {
 
+inline constexpr std::string_view Prefix = "save";
+
+// A key named by a table or a report: "save" + code. Unlock flags are this (an `OpenMap`
+// `saveCode`, a `Navigation` `openCode` / `tutorialCode` / `saveTutorialCode`, a `MainBtn`
+// `unlockCode`, an `Order` / `FreeOrder` / `Inventory` / `DailyMissions` `openCode`); 1 means open.
+inline std::string Flag(std::string_view code) { return std::string(Prefix).append(code); }
+
+// What a table writes for a key: the key without "save" ("UnlockMine" for "saveUnlockMine").
+constexpr std::string_view CodeOf(std::string_view key) { return key.substr(Prefix.size()); }
+
 // --- Frame: languages, sound, the game day -------------------------------------------------
 inline constexpr std::string_view Language = "saveLanguage";
+// 1 turns sound and music off; 0 or missing is on.
+inline constexpr std::string_view Sound = "saveSound";
+// Day of the month of the last daily reset, and the game date ("yyyy-MM-dd") it ran on.
+inline constexpr std::string_view ExitDay = "saveExitDay";
+inline constexpr std::string_view ExitGameDate = "saveExitGameDate";
 
 // --- Progress: money, level, inventory -----------------------------------------------------
+// A balance by money type, "Coin" or "Cash": "saveMy" + type.
+inline std::string MyMoney(std::string_view moneyType) { return "saveMy" + std::string(moneyType); }
+inline constexpr std::string_view MyCoin = "saveMyCoin";
+inline constexpr std::string_view MyCash = "saveMyCash";
+inline constexpr std::string_view MyLevel = "saveMyLevel";
+inline constexpr std::string_view MyExp = "saveMyExp";
+// A level-up paid for but not yet shown: the window opens again after a restart.
+inline constexpr std::string_view LevelUpPending = "saveLevelUpPending";
+// Open from the new game on; the only unlock flag a player has before the first level-up.
+inline constexpr std::string_view UnlockFishing = "saveUnlockFishing";
 inline std::string MyInventoryCount(int itemId) { return "saveMyInventoryCount" + std::to_string(itemId); }
+// Once obtained: items, furniture and cat animations share one id space.
+inline std::string MyCollection(int id) { return "saveMyCollection" + std::to_string(id); }
 
-// --- Countdowns, crops and orders ----------------------------------------------------------
-// A countdown named N keeps its length and the start of its current cycle under these two.
-inline std::string MaxTime(std::string_view name) { return "save" + std::string(name) + "MaxTime"; }
-inline std::string ResetTime(std::string_view name) { return "save" + std::string(name) + "ResetTime"; }
-// 1 once a crop field has been woken by its magic.
+// --- Progress: achievements ----------------------------------------------------------------
+// 1 once every achievement was set to level 1.
+inline constexpr std::string_view AchievementReset = "saveAchievementReset";
+// The level of an `Achievement` row, by its `saveLevelCode`.
+inline std::string AchieveLevel(std::string_view levelCode) { return "saveAchieveLevel" + std::string(levelCode); }
+// What `AddAchievementCount(name)` raises: "save" + name + "Count" ("saveOrderCount").
+inline std::string AchievementCount(std::string_view name) { return Flag(name) + "Count"; }
+// What an `Achievement` row watches: "save" + its `saveCountCode` ("OrderCount"), any integer key.
+inline std::string Counter(std::string_view countCode) { return Flag(countCode); }
+
+// --- Progress: daily missions -------------------------------------------------------------
+// A mission's progress today, "save" + the code a place reports (`SaveDailyMission(code)`); the
+// daily reset deletes them.
+inline constexpr std::string_view TodayOrder = "saveTodayOrder";
+inline constexpr std::string_view TodayFriendsRoom = "saveTodayFriendsRoom";
+inline constexpr std::string_view TodayPubRoom = "saveTodayPubRoom";
+inline constexpr std::string_view TodayTownStore = "saveTodayTownStore";
+inline constexpr std::string_view TodayFishing = "saveTodayFishing";
+inline constexpr std::string_view TodayForest = "saveTodayForest";
+inline constexpr std::string_view TodayEgg = "saveTodayEgg";
+inline constexpr std::string_view TodayCatAnimation = "saveTodayCatAnimation";
+inline constexpr std::string_view TodayFurniture = "saveTodayFurniture";
+// Every one the game reports: a `DailyMissions` row counting anything else never moves.
+inline constexpr std::array DailyMissionCounts{TodayOrder,     TodayFriendsRoom,  TodayPubRoom,
+                                               TodayTownStore, TodayFishing,      TodayForest,
+                                               TodayEgg,       TodayCatAnimation, TodayFurniture};
+
+// --- Presentation: weather, tutorials ------------------------------------------------------
+inline constexpr std::string_view WeatherNight = "saveWeatherNight";
+// This hour's draw, 0 to 4; 0 is rain.
+inline constexpr std::string_view WeatherRain = "saveWeatherRain";
+// The hour of the last weather draw; the daily reset deletes it.
+inline constexpr std::string_view ExitHour = "saveExitHour";
+// 1 once the tutorial of that `Tutorial` row was shown.
+inline std::string Tutorial(int row) { return "saveTutorial" + std::to_string(row); }
+
+// --- Witch room ----------------------------------------------------------------------------
+// 1 once the home scene wrote the new game's room, cat and home.
+inline constexpr std::string_view Default = "saveDefault";
+inline std::string CatAnimation(std::string_view animation) { return "saveCatAnimation" + std::string(animation); }
+// 0 shows the "new" badge on the cat editor's tab of that character.
+inline std::string CatAnimationCategory_New(std::string_view who) {
+  return "saveCatAnimationCategory_New" + std::string(who);
+}
+inline constexpr std::string_view EditCat_New = "saveEditCat_New";
+
+// --- Town store ----------------------------------------------------------------------------
+// The first talks with the store keeper and the workshop keeper; main-menu buttons open on them.
+inline constexpr std::string_view Store = "saveStore";
+inline constexpr std::string_view WorkShop = "saveWorkShop";
+inline constexpr std::string_view UnlockStore = "saveUnlockStore";
+// 1 shows the store's mark on the map (a townsperson newly met): unlike the other "_New" marks,
+// where 0 is the badge.
+inline constexpr std::string_view Store_New = "saveStore_New";
+
+// --- Witch farm ----------------------------------------------------------------------------
+// Each place's own flag is set by its unlock magic; the "Unlock" one by the level that offers it.
+inline constexpr std::string_view AlchemyRoom = "saveAlchemyRoom";
+inline constexpr std::string_view UnlockAlchemyRoom = "saveUnlockAlchemyRoom";
 inline constexpr std::string_view Crops01 = "saveCrops01";
 inline constexpr std::string_view Crops02 = "saveCrops02";
-// Set by the level-up that unlocks the town hall's field.
 inline constexpr std::string_view UnlockCrops02 = "saveUnlockCrops02";
-// Orders done or skipped this cycle, by list slot (0 or 1), and by the free order.
-inline std::string OrderRemainCount(int slot) { return "saveOrderRemainCount" + std::to_string(slot); }
-inline constexpr std::string_view FreeOrderRemainCount = "saveFreeOrderRemainCount";
-inline constexpr std::string_view FreeOrderId = "saveFreeOrderId";
-inline constexpr std::string_view FreeOrderNpcName = "saveFreeOrderNpcName";
-inline constexpr std::string_view FreeOrderNpcIcon = "saveFreeOrderNpcIcon";
-// Coins and deliveries owed for boxes that had not opened when their scene ended.
-inline constexpr std::string_view OrderPayoutCoin = "saveOrderPayoutCoin";
-inline constexpr std::string_view OrderPayoutCount = "saveOrderPayoutCount";
+inline constexpr std::string_view Owl = "saveOwl";
+inline constexpr std::string_view UnlockOwl = "saveUnlockOwl";
+inline constexpr std::string_view WitchPot = "saveWitchPot";
 
-// --- Fishing --------------------------------------------------------------------------------
-// 1 once the player has started fishing; from then on the pond asks for Lari's talk first.
-inline constexpr std::string_view Fishing = "saveFishing";
-// The night flag the weather writes when a scene is created, read by every place's night picture.
-inline constexpr std::string_view WeatherNight = "saveWeatherNight";
-// How many dialogues were held with a neighbour ("Lari", "Elder", ...); 0 means not yet met.
-inline std::string NpcDialogue(std::string_view npc) { return "saveNpcDialogue" + std::string(npc); }
-
-// --- Farm and pets ---------------------------------------------------------------------------
-// 1 once the farm's repair magic has played.
+// --- Gathering grounds ---------------------------------------------------------------------
 inline constexpr std::string_view Farm = "saveFarm";
-// 1 once every pet of the farm store is owned: the store button gives way to the ad offer.
+// 1 once every pet of the farm store is owned.
 inline constexpr std::string_view FarmStore = "saveFarmStore";
 // 1 when the pet with this `Pet` id is owned.
 inline std::string FarmPet(int petId) { return "saveFarmPet" + std::to_string(petId); }
-// The countdown of a pet's production; its keys are "saveFarmPet" + id + "MaxTime" and
-// "saveFarmPet" + id + "ResetTime" (no stamp: a product waits to be collected).
+// 1 once the player has started fishing; from then on the pond asks for Lari's talk first.
+inline constexpr std::string_view Fishing = "saveFishing";
+// The bear and the ghost block the forest and the mine until their magic; the "Unlock" codes
+// only give the level that offers it.
+inline constexpr std::string_view Bear = "saveBear";
+inline constexpr std::string_view UnlockBear = "saveUnlockBear";
+inline constexpr std::string_view Ghost = "saveGhost";
+inline constexpr std::string_view UnlockGhost = "saveUnlockGhost";
+inline constexpr std::string_view UnlockMine = "saveUnlockMine";
+// Today's mine: its `Mine` id, 1 once drawn (the daily reset deletes it), 1 once entered.
+inline constexpr std::string_view MineType = "saveMineType";
+inline constexpr std::string_view MineResetDay = "saveMineResetDay";
+inline constexpr std::string_view MineClear = "saveMineClear";
+
+// --- Town and neighbours -------------------------------------------------------------------
+// Set when the locked town-hall door is tapped and the elder first speaks.
+inline constexpr std::string_view Order = "saveOrder";
+// An order slot of the board (0 or 1): its order id (0 = none drawn), its asker and the orders
+// done or skipped this cycle.
+inline std::string OrderId(int slot) { return "saveOrderId" + std::to_string(slot); }
+inline std::string OrderNpcName(int slot) { return "saveOrderNpcName" + std::to_string(slot); }
+inline std::string OrderNpcIcon(int slot) { return "saveOrderNpcIcon" + std::to_string(slot); }
+inline std::string OrderRemainCount(int slot) { return "saveOrderRemainCount" + std::to_string(slot); }
+inline constexpr std::string_view FreeOrderId = "saveFreeOrderId";
+inline constexpr std::string_view FreeOrderRemainCount = "saveFreeOrderRemainCount";
+inline constexpr std::string_view FreeOrderNpcName = "saveFreeOrderNpcName";
+inline constexpr std::string_view FreeOrderNpcIcon = "saveFreeOrderNpcIcon";
+// Coins and deliveries still owed by a payout the game was closed in the middle of.
+inline constexpr std::string_view OrderPayoutCoin = "saveOrderPayoutCoin";
+inline constexpr std::string_view OrderPayoutCount = "saveOrderPayoutCount";
+// 1 once the place button of that `Navigation` row played its first-appearance animation.
+inline std::string MapBtnAni(int row) { return "saveMapBtnAni" + std::to_string(row); }
+// The talk counter: dialogues held with that character; 0 means not yet met.
+inline std::string NpcDialogue(std::string_view npc) { return "saveNpcDialogue" + std::string(npc); }
+inline constexpr std::string_view Pub = "savePub";
+
+// --- Ads and the admin panel ---------------------------------------------------------------
+// Rewarded ads watched today; the daily reset deletes it.
+inline constexpr std::string_view TodayAds = "saveTodayAds";
+// Written only by the admin panel's default setting.
+inline constexpr std::string_view GameStart = "saveGameStart";
+
+// --- Flags the game sets, for the tables that name them ------------------------------------
+// A flag nobody sets reads 0 for ever, so the content checker holds every code column to these.
+//
+// The flags a player has before the first level-up: the new game's fishing, and the home
+// scene's first run, which every start passes through. Rows that must be open from the start
+// (the first orders, the owl's first finds) can only use these.
+inline constexpr std::array NewGameFlags{UnlockFishing, Default};
+// Flags the game sets in play besides the `OpenMap` ones: first talks, unlock magics, first uses
+// (the talk counters, `NpcDialogue`, count too).
+inline constexpr std::array PlayFlags{UnlockFishing, Store, WorkShop,    Order,    GameStart, Crops01,
+                                      Crops02,       Owl,   AlchemyRoom, WitchPot, Farm,      FarmStore,
+                                      Fishing,       Bear,  Ghost,       Pub,      Default};
+// Unlock flags the game reads, or looks up the level of, by name: each needs its `OpenMap` row.
+inline constexpr std::array UnlocksByName{UnlockAlchemyRoom, UnlockBear, UnlockCrops02, UnlockGhost,
+                                          UnlockOwl,         UnlockMine, UnlockStore};
+
+// --- Countdowns ---------------------------------------------------------------------------
+// A countdown named N keeps its length and the start of its current cycle under these two.
+inline std::string MaxTime(std::string_view name) { return "save" + std::string(name) + "MaxTime"; }
+inline std::string ResetTime(std::string_view name) { return "save" + std::string(name) + "ResetTime"; }
+// A pet's production countdown: "saveFarmPet" + id + "MaxTime" / "ResetTime" (no stamp: a
+// product waits to be collected).
 inline std::string FarmPetCountdown(int petId) { return "FarmPet" + std::to_string(petId); }
-// The coins that decide which pets the player can afford.
-inline constexpr std::string_view MyCoin = "saveMyCoin";
 
 }  // namespace savekey

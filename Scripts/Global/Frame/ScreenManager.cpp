@@ -7,7 +7,7 @@
 #include "engine/ui/Widgets.h"
 
 void ScreenManager::awake() {
-  const engine::ScreenSize screen = engine::services().device->screenSize();
+  const engine::ScreenSize screen = engine::device().screenSize();
   if (screen.width <= 0 || screen.height <= 0) return;
   engine::Canvas* root = nullptr;
   for (engine::GameObject* o = &gameObject(); o; o = o->parent()) {

@@ -1,5 +1,6 @@
 #include "Scripts/Global/Frame/StartSceneManager.h"
 
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 
 namespace {
@@ -17,7 +18,7 @@ void StartSceneManager::awake() {
 }
 
 void StartSceneManager::start() {
-  if (panelSceneOut) panelSceneOut->setActive(false);
+  setActive(panelSceneOut, false);
 }
 
 void StartSceneManager::StartSceneOnAndOff() { replay(panelSceneIn); }
@@ -25,7 +26,7 @@ void StartSceneManager::StartSceneOnAndOff() { replay(panelSceneIn); }
 void StartSceneManager::StartSceneOut() { replay(panelSceneOut); }
 
 void StartSceneManager::StartSceneOff() {
-  if (panelSceneIn) panelSceneIn->setActive(false);
+  setActive(panelSceneIn, false);
 }
 
 ENGINE_CLASS(StartSceneManager) {

@@ -1,6 +1,7 @@
 #include "Scripts/Global/Frame/SystemMessage.h"
 
 #include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "engine/core/Registry.h"
 
@@ -19,7 +20,7 @@ void SystemMessage::awake() {
 }
 
 void SystemMessage::start() {
-  if (panelSystemMessage) panelSystemMessage->setActive(false);
+  setActive(panelSystemMessage, false);
 }
 
 void SystemMessage::OpenSystemMessage(int id, bool moveScene) {

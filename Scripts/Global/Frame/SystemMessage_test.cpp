@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/FrameTestWorld.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
@@ -37,7 +38,7 @@ class SystemMessageTest : public ::testing::Test {
                        "101,ko-level,Level up a little more to unlock this!\n"
                        "501,ko-bear,The bear is cross!\n"
                        "502,ko-bear-name,The Forest Bear\n");
-    game.store.setString("saveLanguage", "En");
+    game.store.setString(savekey::Language, "En");
     for (const char* scene : {"Forest", "WitchFarm"}) game.scenes[scene] = buildScene;
     game.open("Forest");
     game.run(0.1);

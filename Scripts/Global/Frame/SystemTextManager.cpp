@@ -1,6 +1,8 @@
 #include "Scripts/Global/Frame/SystemTextManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
@@ -8,7 +10,7 @@
 void SystemTextManager::awake() {
   if (!instance) instance = this;
   stringSystemMessage.clear();
-  strLanguage = engine::services().store->getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
 }
 
 void SystemTextManager::DataText(int sendId) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/FrameTestWorld.h"
 
 namespace {
@@ -38,20 +39,20 @@ TEST_F(SystemTextManagerTest, ReadsTheColumnOfTheSavedLanguage) {
     const char* text;
   };
   for (const Case& c : std::vector<Case>{{"En", 201, "OK"}, {"Ko", 201, "ko-ok"}, {"Ko", 301, "ko-coins"}}) {
-    game.store.setString("saveLanguage", c.language);
+    game.store.setString(savekey::Language, c.language);
     game.open("Room");
     EXPECT_EQ(lookUp(c.id), c.text) << c.language << " " << c.id;
   }
 }
 
 TEST_F(SystemTextManagerTest, ALaterRowWithTheSameIdWins) {
-  game.store.setString("saveLanguage", "En");
+  game.store.setString(savekey::Language, "En");
   game.open("Room");
   EXPECT_EQ(lookUp(1628), "Tap anywhere");
 }
 
 TEST_F(SystemTextManagerTest, AnIdTheTableLacksLeavesThePreviousText) {
-  game.store.setString("saveLanguage", "En");
+  game.store.setString(savekey::Language, "En");
   game.open("Room");
   EXPECT_EQ(lookUp(301), "Coins");
   EXPECT_EQ(lookUp(9999), "Coins");
@@ -59,16 +60,16 @@ TEST_F(SystemTextManagerTest, AnIdTheTableLacksLeavesThePreviousText) {
 
 // The language is read once at creation: a change shows when the scene is loaded again.
 TEST_F(SystemTextManagerTest, KeepsItsLanguageUntilTheSceneReloads) {
-  game.store.setString("saveLanguage", "En");
+  game.store.setString(savekey::Language, "En");
   game.open("Room");
-  game.store.setString("saveLanguage", "Ko");
+  game.store.setString(savekey::Language, "Ko");
   EXPECT_EQ(lookUp(201), "OK");
   game.open("Room");
   EXPECT_EQ(lookUp(201), "ko-ok");
 }
 
 TEST_F(SystemTextManagerTest, EachNewManagerClearsTheLastText) {
-  game.store.setString("saveLanguage", "En");
+  game.store.setString(savekey::Language, "En");
   game.open("Room");
   lookUp(201);
   game.open("Room");

@@ -1,5 +1,7 @@
 #include "Scripts/Global/Presentation/AudioManager.h"
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -13,11 +15,11 @@ void AudioManager::awake() {
   instance = this;
   // Taken at creation rather than at the first update, so that a sound another manager asks for
   // while the scene is still starting is heard too.
-  audioControl = engine::services().audio;
+  audioControl = &engine::audio();
 }
 
 void AudioManager::SetSound(const std::string& clipName) {
-  if (engine::services().store->getInt("saveSound") != 0) return;
+  if (store().getInt(savekey::Sound) != 0) return;
   if (audioControl) audioControl->playClip(clipName);
 }
 

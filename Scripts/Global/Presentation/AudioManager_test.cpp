@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/FrameTestWorld.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, AudioManagerEffect,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioManagerTest, SoundOffSilencesEveryEffect) {
-  game.store.setInt("saveSound", 1);
+  game.store.setInt(savekey::Sound, 1);
   sound().PlayCatSound();
   sound().PlaySuccessSound();
   sound().PlayCoinSound();
@@ -78,7 +79,7 @@ TEST_F(AudioManagerTest, SoundOffSilencesEveryEffect) {
 TEST_F(AudioManagerTest, ADelayedSoundFollowsTheSettingAtItsPlay) {
   sound().PlayCatSound();
   game.run(0.1);
-  game.store.setInt("saveSound", 1);
+  game.store.setInt(savekey::Sound, 1);
   game.run(0.4);
   EXPECT_TRUE(game.audio.clips().empty());
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Global/Presentation/BgmManager.h"
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -15,13 +17,13 @@ void BgmManager::awake() {
 }
 
 void BgmManager::start() {
-  audioControl = engine::services().audio;
+  audioControl = &engine::audio();
   BGMOnOrOff();
 }
 
 void BgmManager::BGMOnOrOff() {
   if (!audioControl) return;
-  if (engine::services().store->getInt("saveSound") == 1) {
+  if (store().getInt(savekey::Sound) == 1) {
     audioControl->stopMusic();
   } else {
     audioControl->playMusic(musicClip);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/FrameTestWorld.h"
 
 namespace {
@@ -30,7 +31,7 @@ class BgmManagerSetting : public ::testing::TestWithParam<SettingCase> {};
 // Only exactly 1 stops the music (effects are silenced by anything but 0).
 TEST_P(BgmManagerSetting, DecidesTheMusicWhenTheSceneStarts) {
   FrameTestWorld game;
-  if (GetParam().saveSound) game.store.setInt("saveSound", *GetParam().saveSound);
+  if (GetParam().saveSound) game.store.setInt(savekey::Sound, *GetParam().saveSound);
   game.scenes["Room"] = sceneWithMusic;
   game.open("Room");
   game.run(0.1);
@@ -67,10 +68,10 @@ TEST(BgmManager, SwitchingFollowsTheSettingAndRestartsTheTrack) {
   game.scenes["Room"] = sceneWithMusic;
   game.open("Room");
   game.run(0.1);
-  game.store.setInt("saveSound", 1);
+  game.store.setInt(savekey::Sound, 1);
   BgmManager::instance->BGMOnOrOff();
   EXPECT_FALSE(game.audio.musicPlaying());
-  game.store.setInt("saveSound", 0);
+  game.store.setInt(savekey::Sound, 0);
   BgmManager::instance->BGMOnOrOff();
   EXPECT_TRUE(game.audio.musicPlaying());
   EXPECT_EQ(musicStarts(game.audio), 2u);

@@ -1,5 +1,6 @@
 #include "Scripts/Global/Presentation/BtnNameManager.h"
 
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "engine/core/Registry.h"
 
@@ -12,7 +13,7 @@ void BtnNameManager::start() {
 void BtnNameManager::SetName(const engine::Ref<engine::Text>& label, int id) {
   if (auto* texts = SystemTextManager::instance.get()) texts->DataText(id);
   strName = SystemTextManager::stringSystemMessage;
-  if (label) label->text = strName;
+  setText(label, strName);
 }
 
 ENGINE_CLASS(BtnNameManager) {

@@ -1,16 +1,16 @@
 #include "Scripts/Global/Presentation/MenuManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 
 void MenuManager::awake() {
   if (!instance) instance = this;
-  strLanguage = engine::services().store->getString("saveLanguage");
-  for (const auto& button : btnList_Menu) {
-    if (button) button->setActive(false);
-  }
+  strLanguage = store().getString(savekey::Language);
+  for (const auto& button : btnList_Menu) setActive(button, false);
   ControlMenuBtn();
   SetLabel(textBtnCraft, "Craft");
   SetLabel(textBtnInventory, "Inventory");
@@ -19,18 +19,17 @@ void MenuManager::awake() {
 
 void MenuManager::start() {
   boolShowMore = false;
-  if (imageBtnMore) imageBtnMore->setActive(false);
+  setActive(imageBtnMore, false);
 }
 
 void MenuManager::ControlMenuBtn() {
-  const engine::Store& store = *engine::services().store;
   const CSVTable& rows = CSVReader::Read("CSV/MainBtn");
   // Buttons pair with rows by position; the name check keeps a button from showing under
   // another row's flag when the scene and the table disagree.
   for (std::size_t i = 0; i < rows.size() && i < btnList_Menu.size(); ++i) {
     engine::GameObject* button = btnList_Menu[i].get();
     if (!button) continue;
-    if (store.getInt("save" + rows[i]["unlockCode"].asString()) > 0 &&
+    if (store().getInt(savekey::Flag(rows[i]["unlockCode"].asString())) > 0 &&
         button->name() == rows[i]["btnName"].asString()) {
       button->setActive(true);
     }
@@ -46,13 +45,13 @@ void MenuManager::GetBtnName(const std::string& name) {
 }
 
 void MenuManager::Btn_ShowMore() {
-  if (imageBtnMore) imageBtnMore->setActive(!boolShowMore);
+  setActive(imageBtnMore, !boolShowMore);
   boolShowMore = !boolShowMore;
 }
 
 void MenuManager::SetLabel(const engine::Ref<engine::Text>& label, const std::string& name) {
   GetBtnName(name);
-  if (label) label->text = strBtnName;
+  setText(label, strBtnName);
 }
 
 ENGINE_CLASS(MenuManager) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/MainScreenTestWorld.h"
 
 namespace {
@@ -35,8 +36,8 @@ TEST_F(MenuTest, AButtonShowsOnceItsFlagIsSetWhenTheSceneIsCreated) {
   EXPECT_EQ(game.text("MainMenu/UIMenu/MenuRow/btnMap/TextBtnMap"), "Town Map");
   EXPECT_EQ(game.text("MainMenu/UIMenu/MenuRow/btnCraft/TextBtnCraft"), "Crafting");
 
-  game.store.setInt("saveWorkShop", 1);
-  game.store.setInt("saveCrops01", 2);
+  game.store.setInt(savekey::WorkShop, 1);
+  game.store.setInt(savekey::Crops01, 2);
   EXPECT_EQ(shownButtons(), newGame);
   game.relaunch();
   EXPECT_EQ(shownButtons(), (std::vector<std::string>{"btnInventory", "btnCraft", "btnMap", "btnDailyMissions",
@@ -49,7 +50,7 @@ TEST_F(MenuTest, AButtonNamedForAnotherRowStaysHidden) {
   auto& buttons = MenuManager::instance->btnList_Menu;
   std::swap(buttons[0], buttons[2]);
   for (const auto& button : buttons) button->setActive(false);
-  game.store.setInt("saveWorkShop", 1);
+  game.store.setInt(savekey::WorkShop, 1);
   MenuManager::instance->ControlMenuBtn();
   EXPECT_FALSE(buttons[0]->activeSelf());
   EXPECT_FALSE(buttons[2]->activeSelf());
@@ -57,7 +58,7 @@ TEST_F(MenuTest, AButtonNamedForAnotherRowStaysHidden) {
 }
 
 TEST_F(MenuTest, ALabelLookUpThatFindsNothingKeepsTheLastLabel) {
-  game.store.setString("saveLanguage", "Ko");
+  game.store.setString(savekey::Language, "Ko");
   game.launch();
   MenuManager::instance->GetBtnName("Achievement");
   EXPECT_EQ(MenuManager::strBtnName, "업적");

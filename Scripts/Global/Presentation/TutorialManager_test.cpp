@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
 
@@ -13,7 +14,7 @@ namespace {
 class TutorialTest : public ::testing::Test {
  protected:
   TutorialTest() {
-    game.store.setString("saveLanguage", "En");
+    game.store.setString(savekey::Language, "En");
     game.resources.add("CSV/Tutorial.csv", "message_Ko,message_En\nKo0,Decorate\nKo1,Drag\nKo2,Cats\nKo3,Field\n");
     game.scenes["Room"] = [](engine::World& w) {
       using namespace towntest;
@@ -48,7 +49,7 @@ TEST_F(TutorialTest, AHintShowsOnceAndCountsAsSeenTheMomentItShows) {
   EXPECT_TRUE(up(3));
   EXPECT_EQ(tutorials().textList_TutorialMessage[3]->text, "Field");
   EXPECT_TRUE(UITouch::boolUIOn);
-  EXPECT_EQ(game.store.getInt("saveTutorial3"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::Tutorial(3)), 1);
 
   // The game is closed with the hint on screen and started again.
   game.relaunch();
@@ -60,7 +61,7 @@ TEST_F(TutorialTest, AHintShowsOnceAndCountsAsSeenTheMomentItShows) {
 }
 
 TEST_F(TutorialTest, ShowTutorialShowsASeenHintAgain) {
-  game.store.setInt("saveTutorial1", 1);
+  game.store.setInt(savekey::Tutorial(1), 1);
   tutorials().ShowTutorial(1);
   EXPECT_TRUE(up(1));
   EXPECT_EQ(tutorials().textList_TutorialMessage[1]->text, "Drag");

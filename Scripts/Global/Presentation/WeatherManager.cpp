@@ -1,5 +1,6 @@
 #include "Scripts/Global/Presentation/WeatherManager.h"
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Clock.h"
@@ -7,21 +8,20 @@
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 
-bool WeatherManager::IsNightNow() { return IsNight(engine::services().clock->now().hour); }
+bool WeatherManager::IsNightNow() { return IsNight(engine::clock().now().hour); }
 
 void WeatherManager::awake() { ShowWeather(); }
 
 void WeatherManager::ShowWeather() {
   CheckNightOrDay();
-  engine::Store& store = *engine::services().store;
-  const int hour = engine::services().clock->now().hour;
-  // "saveExitHour" is the hour of the last draw. The daily reset deletes it so the new day draws
-  // afresh; a missing hour reads 0, so between midnight and 01:00 the stored draw stands.
-  if (store.getInt("saveExitHour") != hour) {
-    store.setInt("saveExitHour", hour);
-    store.setInt("saveWeatherRain", engine::services().random->range(0, 5));
+  const int hour = engine::clock().now().hour;
+  // The hour of the last draw. The daily reset deletes it so the new day draws afresh; a missing
+  // hour reads 0, so between midnight and 01:00 the stored draw stands.
+  if (store().getInt(savekey::ExitHour) != hour) {
+    store().setInt(savekey::ExitHour, hour);
+    store().setInt(savekey::WeatherRain, engine::random().range(0, 5));
   }
-  const bool rain = store.getInt("saveWeatherRain") == 0;
+  const bool rain = store().getInt(savekey::WeatherRain) == 0;
   setActive(weather_Rain, rain);
   setActive(weather_RainBg, rain);
 }
@@ -29,7 +29,7 @@ void WeatherManager::ShowWeather() {
 void WeatherManager::CheckNightOrDay() {
   const bool night = IsNightNow();
   setActive(weather_Night, night);
-  engine::services().store->setInt("saveWeatherNight", night ? 1 : 0);
+  store().setInt(savekey::WeatherNight, night ? 1 : 0);
 }
 
 ENGINE_CLASS(WeatherManager) {

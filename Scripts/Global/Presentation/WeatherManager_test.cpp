@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Presentation/NightInsideManager.h"
 #include "tests/support/TownTestWorld.h"
 #include "tests/support/CaseNames.h"
@@ -46,7 +47,7 @@ TEST_P(WeatherNight, FollowsTheLocalHour) {
 
   game.open("Outside");
   EXPECT_EQ(game.world->findPath("Sky/Night")->activeSelf(), GetParam().night);
-  EXPECT_EQ(game.store.getInt("saveWeatherNight"), GetParam().night ? 1 : 0);
+  EXPECT_EQ(game.store.getInt(savekey::WeatherNight), GetParam().night ? 1 : 0);
 
   game.open("Inside");
   game.frames(1);
@@ -92,7 +93,7 @@ TEST_F(WeatherRain, IsDrawnOncePerClockHour) {
   game.random.force(0);
   game.open("Outside");
   EXPECT_TRUE(raining());
-  EXPECT_EQ(game.store.getInt("saveExitHour"), 10);
+  EXPECT_EQ(game.store.getInt(savekey::ExitHour), 10);
 
   // Another scene in the same hour draws nothing and shows the same rain.
   at(10, 59);
@@ -104,8 +105,8 @@ TEST_F(WeatherRain, IsDrawnOncePerClockHour) {
   game.random.force(3);
   game.open("Outside");
   EXPECT_FALSE(raining());
-  EXPECT_EQ(game.store.getInt("saveWeatherRain"), 3);
-  EXPECT_EQ(game.store.getInt("saveExitHour"), 11);
+  EXPECT_EQ(game.store.getInt(savekey::WeatherRain), 3);
+  EXPECT_EQ(game.store.getInt(savekey::ExitHour), 11);
 }
 
 TEST_F(WeatherRain, AFreshSaveJustAfterMidnightKeepsTheMissingDrawWhichIsRain) {

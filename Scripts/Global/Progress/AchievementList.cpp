@@ -8,6 +8,8 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
@@ -34,13 +36,11 @@ void AchievementList::Refresh() {
   const int count = AchievementManager::CountAt(i);
   const int target = AchievementManager::TargetAt(i);
 
-  if (textComment) {
-    textComment->text = AchievementManager::strList_Comment[i] + " <color=#7D6251><size=22>/ " +
-                        AchievementManager::strList_Description[i] + "</size></color>";
-  }
-  if (textConfirm) textConfirm->text = AchievementManager::strConfirm;
-  if (textReward) textReward->text = NumberFormat::N0(AchievementManager::intList_Reward[i]);
-  if (textGage) textGage->text = std::to_string(count) + " / " + std::to_string(target);
+  setText(textComment, AchievementManager::strList_Comment[i] + " <color=#7D6251><size=22>/ " +
+                           AchievementManager::strList_Description[i] + "</size></color>");
+  setText(textConfirm, AchievementManager::strConfirm);
+  setText(textReward, NumberFormat::N0(AchievementManager::intList_Reward[i]));
+  setText(textGage, std::to_string(count) + " / " + std::to_string(target));
   if (imageGage) {
     // A counter far past its target still fills the bar only to its frame.
     const float filled = target > 0 ? gageW / static_cast<float>(target) * static_cast<float>(count) : gageW;
@@ -64,12 +64,11 @@ void AchievementList::GetReward() {
   if (index < 0 || index >= static_cast<int>(rows.size())) return;
   const CSVRow& row = rows[static_cast<std::size_t>(index)];
   const int reward = row["reward"].asInt();
-  const std::string levelKey = "saveAchieveLevel" + row["saveLevelCode"].asString();
+  const std::string levelKey = savekey::AchieveLevel(row["saveLevelCode"].asString());
 
   if (auto* money = MyMoneyManager::instance.get()) money->AddMoney("Cash", reward);
   if (auto* window = RewardManager::instance.get()) window->OpenMoneyReward("Cash", reward);
-  engine::Store& store = *engine::services().store;
-  store.setInt(levelKey, store.getInt(levelKey) + 1);
+  store().setInt(levelKey, store().getInt(levelKey) + 1);
   if (auto* achievements = AchievementManager::instance.get()) achievements->SetRewardIcon(false);
   // Showing the row again refreshes it and replays its animation from the start.
   gameObject().setActive(false);

@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -10,10 +11,6 @@
 #include "engine/services/Store.h"
 
 namespace {
-
-constexpr const char* kLevelsWrittenKey = "saveAchievementReset";
-
-std::string levelKey(const std::string& code) { return "saveAchieveLevel" + code; }
 
 std::string localized(const CSVRow& row, const std::string& column) {
   const CSVCell* cell = row.find(column);
@@ -24,17 +21,17 @@ std::string localized(const CSVRow& row, const std::string& column) {
 
 void AchievementManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   FillLists();
   for (std::size_t i = 0; i < achievementList.size(); ++i) {
     if (achievementList[i]) achievementList[i]->setTag(std::to_string(i));
   }
   // Every achievement starts at level 1, once; a level already earned is never touched.
-  if (store().getInt(kLevelsWrittenKey) == 0) {
+  if (store().getInt(savekey::AchievementReset) == 0) {
     for (const std::string& code : strList_SaveLevelCode) {
-      if (store().getInt(levelKey(code)) == 0) store().setInt(levelKey(code), 1);
+      if (store().getInt(savekey::AchieveLevel(code)) == 0) store().setInt(savekey::AchieveLevel(code), 1);
     }
-    store().setInt(kLevelsWrittenKey, 1);
+    store().setInt(savekey::AchievementReset, 1);
   }
 }
 
@@ -57,9 +54,9 @@ void AchievementManager::FillLists() {
 
 void AchievementManager::start() {
   SetRewardIcon(false);
-  if (panelAchievement) panelAchievement->setActive(false);
+  setActive(panelAchievement, false);
   if (auto* menu = MenuManager::instance.get()) menu->GetBtnName("Achievement");
-  if (textTitle) textTitle->text = MenuManager::strBtnName;
+  setText(textTitle, MenuManager::strBtnName);
   if (auto* texts = SystemTextManager::instance.get()) texts->DataText(kClaimText);
   strConfirm = SystemTextManager::stringSystemMessage;
   startSequence(CheckRewards());
@@ -72,14 +69,14 @@ engine::Sequence AchievementManager::CheckRewards() {
   }
 }
 
-int AchievementManager::CountAt(std::size_t i) { return store().getInt("save" + strList_SaveCountCode.at(i)); }
+int AchievementManager::CountAt(std::size_t i) { return store().getInt(savekey::Counter(strList_SaveCountCode.at(i))); }
 
-int AchievementManager::LevelAt(std::size_t i) { return store().getInt(levelKey(strList_SaveLevelCode.at(i))); }
+int AchievementManager::LevelAt(std::size_t i) { return store().getInt(savekey::AchieveLevel(strList_SaveLevelCode.at(i))); }
 
 int AchievementManager::TargetAt(std::size_t i) { return intList_Max.at(i) * LevelAt(i); }
 
 void AchievementManager::AddAchievementCount(const std::string& name) {
-  const std::string key = "save" + name + "Count";
+  const std::string key = savekey::AchievementCount(name);
   store().setInt(key, store().getInt(key) + 1);
 }
 
@@ -87,24 +84,20 @@ void AchievementManager::Btn_OpenAchievement() {
   UITouch::boolUIOn = true;
   // Each row refreshes itself as it is shown: hidden first, so that a row already showing from
   // the last opening refreshes too.
-  for (const auto& row : achievementList) {
-    if (row) row->setActive(false);
-  }
-  if (panelAchievement) panelAchievement->setActive(true);
-  for (const auto& row : achievementList) {
-    if (row) row->setActive(true);
-  }
+  for (const auto& row : achievementList) setActive(row, false);
+  setActive(panelAchievement, true);
+  for (const auto& row : achievementList) setActive(row, true);
 }
 
 void AchievementManager::Btn_CloseAchievement() {
   UITouch::boolUIOn = false;
-  if (panelAchievement) panelAchievement->setActive(false);
+  setActive(panelAchievement, false);
   // The badge comes back at the next check: a row refresh or the next scene's first update.
   SetRewardIcon(false);
 }
 
 void AchievementManager::SetRewardIcon(bool boolean) {
-  if (iconCanReward) iconCanReward->setActive(boolean);
+  setActive(iconCanReward, boolean);
 }
 
 ENGINE_CLASS(AchievementManager) {

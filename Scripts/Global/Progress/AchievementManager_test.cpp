@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Progress/AchievementList.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "tests/support/MainScreenTestWorld.h"
@@ -32,11 +33,11 @@ class AchievementTest : public ::testing::Test {
 };
 
 TEST_F(AchievementTest, TheFirstStartPutsEveryAchievementAtLevelOne) {
-  game.store.setInt("saveAchieveLevelFishing", 4);
+  game.store.setInt(savekey::AchieveLevel("Fishing"), 4);
   game.launch();
-  EXPECT_EQ(game.store.getInt("saveAchievementReset"), 1);
-  EXPECT_EQ(game.store.getInt("saveAchieveLevelOrder"), 1);
-  EXPECT_EQ(game.store.getInt("saveAchieveLevelFishing"), 4);
+  EXPECT_EQ(game.store.getInt(savekey::AchievementReset), 1);
+  EXPECT_EQ(game.store.getInt(savekey::AchieveLevel("Order")), 1);
+  EXPECT_EQ(game.store.getInt(savekey::AchieveLevel("Fishing")), 4);
   EXPECT_EQ(achievements().achievementList.size(), CSVReader::Read("CSV/Achievement").size());
 
   open();
@@ -54,17 +55,17 @@ TEST_F(AchievementTest, TheFirstStartPutsEveryAchievementAtLevelOne) {
 
 // The counter stays at 25: each claim raises the target by one step until it is out of reach.
 TEST_F(AchievementTest, ALargeCounterAllowsSeveralClaimsInARow) {
-  game.store.setInt("saveOrderCount", 25);
+  game.store.setInt(savekey::AchievementCount("Order"), 25);
   game.launch();
   open();
   AchievementList& orders = row(kOrderRow);
   EXPECT_EQ(orders.btnConfirm->image->sprite, "UI/btn_Confirm_Active_Short");
 
   ASSERT_TRUE(claim(kOrderRow));
-  EXPECT_EQ(game.store.getInt("saveMyCash"), 120);
+  EXPECT_EQ(game.store.getInt(savekey::MyCash), 120);
   EXPECT_TRUE(game.shown("RewardWindow/PanelReward"));
   EXPECT_EQ(game.text("RewardWindow/PanelReward/Window/TextRewardName"), "20 Moonstones");
-  EXPECT_EQ(game.store.getInt("saveAchieveLevelOrder"), 2);
+  EXPECT_EQ(game.store.getInt(savekey::AchieveLevel("Order")), 2);
   EXPECT_EQ(orders.textGage->text, "25 / 20");
   EXPECT_TRUE(orders.btnConfirm->interactable);
   RewardManager::instance->CloseReward();
@@ -73,9 +74,9 @@ TEST_F(AchievementTest, ALargeCounterAllowsSeveralClaimsInARow) {
 
   ASSERT_TRUE(claim(kOrderRow));
   RewardManager::instance->CloseReward();
-  EXPECT_EQ(game.store.getInt("saveAchieveLevelOrder"), 3);
-  EXPECT_EQ(game.store.getInt("saveOrderCount"), 25);
-  EXPECT_EQ(game.store.getInt("saveMyCash"), 140);
+  EXPECT_EQ(game.store.getInt(savekey::AchieveLevel("Order")), 3);
+  EXPECT_EQ(game.store.getInt(savekey::AchievementCount("Order")), 25);
+  EXPECT_EQ(game.store.getInt(savekey::MyCash), 140);
   EXPECT_EQ(orders.textGage->text, "25 / 30");
   EXPECT_FALSE(orders.btnConfirm->interactable);
   EXPECT_EQ(orders.btnConfirm->image->sprite, "UI/btn_Confirm_Inactive_Short");
@@ -88,7 +89,7 @@ TEST_F(AchievementTest, TheGaugeFillsWithTheCounterButNeverPastItsFrame) {
     float width;
   };
   for (const Case& c : std::vector<Case>{{0, 0.0f}, {5, 300.0f}, {10, 600.0f}, {1000, 600.0f}}) {
-    game.store.setInt("saveOrderCount", c.orders);
+    game.store.setInt(savekey::AchievementCount("Order"), c.orders);
     game.launch();
     open();
     EXPECT_FLOAT_EQ(row(kOrderRow).imageGage->gameObject().rect()->sizeDelta.x, c.width) << c.orders;
@@ -97,7 +98,7 @@ TEST_F(AchievementTest, TheGaugeFillsWithTheCounterButNeverPastItsFrame) {
 }
 
 TEST_F(AchievementTest, TheMenuBadgeShowsHalfASecondInWhenAClaimWaits) {
-  game.store.setInt("saveOrderCount", 10);
+  game.store.setInt(savekey::AchievementCount("Order"), 10);
   game.launch();
   game.run(0.4);
   EXPECT_FALSE(game.shown(kBadge));
@@ -116,8 +117,8 @@ TEST_F(AchievementTest, ADeedCountsOneOnItsCounter) {
   achievements().AddAchievementCount("Attend");
   achievements().AddAchievementCount("Attend");
   achievements().AddAchievementCount("Order");
-  EXPECT_EQ(game.store.getInt("saveAttendCount"), 2);
-  EXPECT_EQ(game.store.getInt("saveOrderCount"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::AchievementCount("Attend")), 2);
+  EXPECT_EQ(game.store.getInt(savekey::AchievementCount("Order")), 1);
 }
 
 }  // namespace

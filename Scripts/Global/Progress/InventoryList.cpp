@@ -4,6 +4,7 @@
 
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 
@@ -24,8 +25,8 @@ void InventoryList::onEnable() {
   if (index < 0 || index >= static_cast<int>(InventoryManager::intList_ItemId.size())) return;
   const auto p = static_cast<std::size_t>(index);
   if (imageIcon) imageIcon->sprite = "Icon/Inventory/I_" + InventoryManager::strList_ItemIcon[p];
-  if (textItemPrice) textItemPrice->text = NumberFormat::N0(InventoryManager::intList_ItemSellPrice[p]);
-  if (textItemCount) textItemCount->text = NumberFormat::N0(InventoryManager::HeldAt(index));
+  setText(textItemPrice, NumberFormat::N0(InventoryManager::intList_ItemSellPrice[p]));
+  setText(textItemCount, NumberFormat::N0(InventoryManager::HeldAt(index)));
 }
 
 void InventoryList::OpenDetail() {

@@ -7,6 +7,7 @@
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr const char* kPotionKind = "potion";
 
-std::string countKey(int itemId) { return "saveMyInventoryCount" + std::to_string(itemId); }
-
 // A designer's 0.2 is a float a hair above 0.2 s; to the microsecond it is what was meant.
 engine::Ticks designerSeconds(float seconds) {
   return engine::ticksFromSeconds(std::round(static_cast<double>(seconds) * 1e6) / 1e6);
@@ -30,7 +29,7 @@ engine::Ticks designerSeconds(float seconds) {
 
 void InventoryManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   BuildItemList();
   TagSlots();
 }
@@ -69,17 +68,17 @@ void InventoryManager::start() {
 }
 
 void InventoryManager::AddItem(int itemId, int addCount) {
-  store().setInt(countKey(itemId), store().getInt(countKey(itemId)) + addCount);
-  store().setInt("saveMyCollection" + std::to_string(itemId), 1);
+  store().setInt(savekey::MyInventoryCount(itemId), store().getInt(savekey::MyInventoryCount(itemId)) + addCount);
+  store().setInt(savekey::MyCollection(itemId), 1);
 }
 
 void InventoryManager::LoseItem(int itemId, int loseCount) {
-  store().setInt(countKey(itemId), store().getInt(countKey(itemId)) - loseCount);
+  store().setInt(savekey::MyInventoryCount(itemId), store().getInt(savekey::MyInventoryCount(itemId)) - loseCount);
 }
 
 int InventoryManager::HeldAt(int position) {
   if (position < 0 || position >= static_cast<int>(intList_ItemId.size())) return 0;
-  return store().getInt(countKey(intList_ItemId[static_cast<std::size_t>(position)]));
+  return store().getInt(savekey::MyInventoryCount(intList_ItemId[static_cast<std::size_t>(position)]));
 }
 
 void InventoryManager::OpenInventory() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Progress/InventoryList.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "tests/support/MainScreenTestWorld.h"
@@ -31,8 +32,8 @@ constexpr int kCrucianCarp = 100302;  // list position 2, sells for 8
 
 class InventoryTest : public ::testing::Test {
  protected:
-  void hold(int itemId, int count) { game.store.setInt("saveMyInventoryCount" + std::to_string(itemId), count); }
-  int held(int itemId) { return game.store.getInt("saveMyInventoryCount" + std::to_string(itemId)); }
+  void hold(int itemId, int count) { game.store.setInt(savekey::MyInventoryCount(itemId), count); }
+  int held(int itemId) { return game.store.getInt(savekey::MyInventoryCount(itemId)); }
   InventoryManager& bag() { return *InventoryManager::instance; }
   engine::GameObject& slot(int position) { return *bag().bgItemList.at(static_cast<std::size_t>(position)); }
   std::vector<int> shownSlots() {
@@ -90,7 +91,7 @@ TEST_F(InventoryTest, SellingTheWholeStockPaysAndRemovesTheSlotAtOnce) {
 
   EXPECT_TRUE(game.tap(kConfirm));
   EXPECT_EQ(held(kCrucianCarp), 0);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 10024);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 10024);
   EXPECT_FALSE(game.shown(kSell));
   EXPECT_TRUE(game.shown(kBag));
   EXPECT_EQ(shownSlots(), std::vector<int>{0});
@@ -161,7 +162,7 @@ TEST_F(InventoryTest, ReleasingStopsTheRepeatAfterTheStepItWasWaitingFor) {
 TEST_F(InventoryTest, AddingAnItemMarksItObtainedEvenWhenNoneArrive) {
   game.launch();
   bag().AddItem(kCrucianCarp, 0);
-  EXPECT_EQ(game.store.getInt("saveMyCollection100302"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MyCollection(100302)), 1);
   bag().AddItem(kCrucianCarp, 4);
   bag().LoseItem(kCrucianCarp, 1);
   EXPECT_EQ(held(kCrucianCarp), 3);

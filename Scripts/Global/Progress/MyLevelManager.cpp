@@ -6,17 +6,19 @@
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/WitchRoom/TitleManager.h"
+#include "Scripts/Global/Progress/Saturating.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 
 void MyLevelManager::awake() {
   if (!instance) instance = this;
-  strLanguage = store().getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   boolLevelUp = false;
 }
 
@@ -40,14 +42,14 @@ void MyLevelManager::start() { OpenPendingLevelUp(); }
 
 void MyLevelManager::OpenPendingLevelUp() {
   // In this scene the reward window in front of the level-up opens it; the title comes first.
-  if (store().getInt(kPendingKey) == 0 || boolLevelUp || revealing_ || TitleManager::boolTitleMode) return;
+  if (store().getInt(savekey::LevelUpPending) == 0 || boolLevelUp || revealing_ || TitleManager::boolTitleMode) return;
   ReadLevelRows(false);
   OpenLevelUpReward();
 }
 
 void MyLevelManager::ShowMyLevel() {
-  myLevel = store().getInt("saveMyLevel");
-  myExp = store().getInt("saveMyExp");
+  myLevel = store().getInt(savekey::MyLevel);
+  myExp = store().getInt(savekey::MyExp);
   maxExp = MaxExpOf(myLevel);
   setText(textMyLevel, std::to_string(myLevel));
   setText(textMyExp, std::to_string(myExp) + "/" + std::to_string(maxExp));
@@ -55,7 +57,7 @@ void MyLevelManager::ShowMyLevel() {
 
 void MyLevelManager::ShowExpGage() {
   perGageW = gageW / static_cast<float>(maxExp);
-  newGageW = perGageW * static_cast<float>(store().getInt("saveMyExp"));
+  newGageW = perGageW * static_cast<float>(store().getInt(savekey::MyExp));
   // Experience carried past a level's need would stretch the bar out of its frame.
   newGageW = std::clamp(newGageW, 0.0f, gageW);
   if (image_Gage) image_Gage->gameObject().ensureRect().sizeDelta = {newGageW, static_cast<float>(gageH)};
@@ -63,11 +65,11 @@ void MyLevelManager::ShowExpGage() {
 
 void MyLevelManager::AddExp(int addExp) {
   where = "none";
-  const int total = store().getInt("saveMyExp") + addExp;
-  store().setInt("saveMyExp", total);
+  const std::int32_t total = SaturatingAdd(store().getInt(savekey::MyExp), addExp);
+  store().setInt(savekey::MyExp, total);
   if (total >= maxExp) {
-    store().setInt("saveMyLevel", store().getInt("saveMyLevel") + 1);
-    store().setInt("saveMyExp", total - maxExp);
+    store().setInt(savekey::MyLevel, SaturatingAdd(store().getInt(savekey::MyLevel), 1));
+    store().setInt(savekey::MyExp, SaturatingAdd(total, -static_cast<std::int64_t>(maxExp)));
     LevelUpEvent();
   }
   setActive(effect_Circle, false);
@@ -78,18 +80,18 @@ void MyLevelManager::AddExp(int addExp) {
 
 void MyLevelManager::LevelUpEvent() {
   boolLevelUp = true;
-  store().setInt(kPendingKey, 1);
+  store().setInt(savekey::LevelUpPending, 1);
   ReadLevelRows(true);
 }
 
 void MyLevelManager::ReadLevelRows(bool setFlags) {
   strLevelUpMessage.clear();
   where = "none";
-  const int level = store().getInt("saveMyLevel");
+  const int level = store().getInt(savekey::MyLevel);
   const std::string column = "message_" + strLanguage;
   for (const CSVRow& row : CSVReader::Read("CSV/OpenMap")) {
     if (row["lv"].asInt() != level) continue;
-    if (setFlags) store().setInt("save" + row["saveCode"].asString(), 1);
+    if (setFlags) store().setInt(savekey::Flag(row["saveCode"].asString()), 1);
     const std::string message = row[column].asString();
     strLevelUpMessage = message == "none" ? "" : message;
     where = row["where"].asString();
@@ -130,11 +132,11 @@ engine::Sequence MyLevelManager::RevealLevelUp() {
     money->AddMoney("Cash", levelUpRewardCash);
   } else {
     // A scene without the money display still pays.
-    store().setInt("saveMyCoin", store().getInt("saveMyCoin") + levelUpRewardCoin);
-    store().setInt("saveMyCash", store().getInt("saveMyCash") + levelUpRewardCash);
+    store().setInt(savekey::MyCoin, SaturatingAdd(store().getInt(savekey::MyCoin), levelUpRewardCoin));
+    store().setInt(savekey::MyCash, SaturatingAdd(store().getInt(savekey::MyCash), levelUpRewardCash));
   }
   // Paid: from here on a closed game owes nothing.
-  store().deleteKey(kPendingKey);
+  store().deleteKey(savekey::LevelUpPending);
   co_await engine::seconds(kRevealWaitSeconds);
   setText(textNotice, strLevelUpMessage);
   setActive(btnConfirm, true);

@@ -11,6 +11,8 @@
 // has paid. A player who closes the game or leaves the scene before the window has paid gets the
 // window, and the reward, at the next scene that shows the main screen.
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,6 @@
 
 class MyLevelManager : public engine::Behaviour {
  public:
-  static constexpr const char* kPendingKey = "saveLevelUpPending";
   static constexpr double kRevealWaitSeconds = 0.5;
   static constexpr double kRewardItemSeconds = 0.15;
   static constexpr int kConfirmText = 201;
@@ -31,7 +32,11 @@ class MyLevelManager : public engine::Behaviour {
   static constexpr int kDescriptionText = 403;
 
   // Experience a level needs before the next.
-  static constexpr int MaxExpOf(int level) { return level * 14 + 30; }
+  // Held within 32 bits for any saved level, however large.
+  static constexpr int MaxExpOf(int level) {
+    return static_cast<int>(std::clamp<long long>(level * 14LL + 30, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+  }
 
   static inline engine::Ref<MyLevelManager> instance;
   // Between a level-up and the opening of its window; the reward window opens it when it closes.

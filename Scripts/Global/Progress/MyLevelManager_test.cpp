@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
 
@@ -26,8 +30,8 @@ constexpr const char* kNotice = "MainMenu/PanelLevelUp/Window/TextNotice";
 class MyLevelTest : public ::testing::Test {
  protected:
   void startAt(int level, int exp) {
-    game.store.setInt("saveMyLevel", level);
-    game.store.setInt("saveMyExp", exp);
+    game.store.setInt(savekey::MyLevel, level);
+    game.store.setInt(savekey::MyExp, exp);
     game.launch();
   }
   MyLevelManager& level() { return *MyLevelManager::instance; }
@@ -53,8 +57,8 @@ TEST_F(MyLevelTest, AGainLevelsUpAtMostOnceAndKeepsTheRest) {
   for (const Case& c : cases) {
     startAt(c.level, c.exp);
     level().AddExp(c.gain);
-    EXPECT_EQ(game.store.getInt("saveMyLevel"), c.newLevel) << c.level << "+" << c.gain;
-    EXPECT_EQ(game.store.getInt("saveMyExp"), c.newExp) << c.level << "+" << c.gain;
+    EXPECT_EQ(game.store.getInt(savekey::MyLevel), c.newLevel) << c.level << "+" << c.gain;
+    EXPECT_EQ(game.store.getInt(savekey::MyExp), c.newExp) << c.level << "+" << c.gain;
     EXPECT_EQ(game.text(kLevelText), std::to_string(c.newLevel));
     EXPECT_EQ(game.text(kExpText), c.shown);
   }
@@ -68,14 +72,24 @@ TEST_F(MyLevelTest, TheGaugeFollowsTheExperienceButNeverLeavesItsFrame) {
   EXPECT_FLOAT_EQ(gageWidth(), 136.0f);
 }
 
+// Level and experience are 32-bit in the save: a gain at the bounds stops there.
+TEST_F(MyLevelTest, LevelAndExperienceStopAtTheirBounds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  startAt(kMax, kMax - 10);
+  level().AddExp(kMax);
+  EXPECT_EQ(game.store.getInt(savekey::MyLevel), kMax);
+  EXPECT_GE(game.store.getInt(savekey::MyExp), 0);
+  EXPECT_EQ(MyLevelManager::MaxExpOf(kMax), kMax);
+}
+
 TEST_F(MyLevelTest, ALevelUpSetsEveryFlagOfTheNewLevelAndOwesTheWindow) {
   startAt(12, 0);
   level().AddExp(MyLevelManager::MaxExpOf(12));
-  EXPECT_EQ(game.store.getInt("saveUnlockMine"), 1);
-  EXPECT_EQ(game.store.getInt("saveUnlockGhost"), 1);
-  EXPECT_EQ(game.store.getInt("saveUnlockAlchemyRoom"), 0);
+  EXPECT_EQ(game.store.getInt(savekey::UnlockMine), 1);
+  EXPECT_EQ(game.store.getInt(savekey::UnlockGhost), 1);
+  EXPECT_EQ(game.store.getInt(savekey::UnlockAlchemyRoom), 0);
   EXPECT_TRUE(MyLevelManager::boolLevelUp);
-  EXPECT_EQ(game.store.getInt(MyLevelManager::kPendingKey), 1);
+  EXPECT_EQ(game.store.getInt(savekey::LevelUpPending), 1);
   // Owed, but not shown: the reward window in front of it opens it.
   game.run(1.0);
   EXPECT_FALSE(game.shown(kPanel));
@@ -98,12 +112,12 @@ TEST_F(MyLevelTest, TheWindowRevealsItsRewardsPaysThenOffersTheNewPlace) {
   game.run(0.75);  // 0.5 s, then one item every 0.15 s
   EXPECT_TRUE(game.shown(kCoinItem));
   EXPECT_FALSE(game.shown(kCashItem));
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 10000);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 10000);
   game.run(0.1);
   EXPECT_TRUE(game.shown(kCashItem));
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11000);
-  EXPECT_EQ(game.store.getInt("saveMyCash"), 110);
-  EXPECT_FALSE(game.store.hasKey(MyLevelManager::kPendingKey));
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11000);
+  EXPECT_EQ(game.store.getInt(savekey::MyCash), 110);
+  EXPECT_FALSE(game.store.hasKey(savekey::LevelUpPending));
   EXPECT_FALSE(game.shown(kConfirm));
 
   game.run(0.5);
@@ -153,18 +167,18 @@ TEST_F(MyLevelTest, ALevelUpOwedAcrossARelaunchIsPaidOnceAtTheNextStart) {
   startAt(1, 40);
   level().AddExp(10);
   game.relaunch();
-  EXPECT_EQ(game.store.getInt("saveMyLevel"), 2);
-  EXPECT_EQ(game.store.getInt("saveUnlockCrops02"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MyLevel), 2);
+  EXPECT_EQ(game.store.getInt(savekey::UnlockCrops02), 1);
   EXPECT_TRUE(game.shown(kPanel));
   game.run(1.5);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11000);
-  EXPECT_EQ(game.store.getInt("saveMyCash"), 110);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11000);
+  EXPECT_EQ(game.store.getInt(savekey::MyCash), 110);
   EXPECT_TRUE(game.shown(kGo));
 
   game.relaunch();
   game.run(1.5);
   EXPECT_FALSE(game.shown(kPanel));
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11000);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11000);
 }
 
 TEST_F(MyLevelTest, AWindowClosedBeforeItPaidOpensAgainAndOneClosedAfterDoesNot) {
@@ -174,22 +188,22 @@ TEST_F(MyLevelTest, AWindowClosedBeforeItPaidOpensAgainAndOneClosedAfterDoesNot)
   };
   for (const Case& c : std::vector<Case>{{0.3, true}, {0.7, true}, {1.0, false}}) {
     startAt(1, 40);
-    game.store.setInt("saveMyCoin", 10000);
+    game.store.setInt(savekey::MyCoin, 10000);
     level().AddExp(10);
     level().OpenLevelUpReward();
     game.run(c.closedAfter);
     game.relaunch();
     EXPECT_EQ(game.shown(kPanel), c.opensAgain) << c.closedAfter;
     game.run(1.5);
-    EXPECT_EQ(game.store.getInt("saveMyCoin"), 11000) << c.closedAfter;
+    EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11000) << c.closedAfter;
   }
 }
 
 // The title covers the room at the first start of a process: the owed window waits for it, and
 // opens as the title's start button shows the room again.
 TEST_F(MyLevelTest, AnOwedWindowWaitsUntilTheTitleIsGone) {
-  game.store.setInt(MyLevelManager::kPendingKey, 1);
-  game.store.setInt("saveMyLevel", 2);
+  game.store.setInt(savekey::LevelUpPending, 1);
+  game.store.setInt(savekey::MyLevel, 2);
   game.titleMode = true;
   game.launch();
   game.run(1.0);

@@ -4,6 +4,8 @@
 
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Progress/Saturating.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -12,10 +14,8 @@
 
 namespace {
 
-std::string balanceKey(const std::string& moneyType) { return "saveMy" + moneyType; }
-
 void show(const engine::Ref<engine::Text>& label, std::int64_t amount) {
-  if (label) label->text = NumberFormat::N0(amount);
+  setText(label, NumberFormat::N0(amount));
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ void MyMoneyManager::onEnable() {
 }
 
 void MyMoneyManager::AddMoney(const std::string& moneyType, int addMoney) {
-  engine::Store& store = *engine::services().store;
-  const std::int32_t before = store.getInt(balanceKey(moneyType));
-  const std::int32_t after = before + addMoney;
-  store.setInt(balanceKey(moneyType), after);
+  const std::string key = savekey::MyMoney(moneyType);
+  const std::int32_t before = store().getInt(key);
+  const std::int32_t after = SaturatingAdd(before, addMoney);
+  store().setInt(key, after);
 
   const bool coin = moneyType == "Coin";
   if (coin || moneyType == "Cash") {
@@ -61,15 +61,14 @@ engine::Sequence MyMoneyManager::CountUp(engine::Ref<engine::Text> label, double
 }
 
 void MyMoneyManager::LoseMoney(const std::string& moneyType, int loseMoney) {
-  engine::Store& store = *engine::services().store;
-  store.setInt(balanceKey(moneyType), store.getInt(balanceKey(moneyType)) - loseMoney);
+  const std::string key = savekey::MyMoney(moneyType);
+  store().setInt(key, SaturatingAdd(store().getInt(key), -static_cast<std::int64_t>(loseMoney)));
   ShowMyMoney();
 }
 
 void MyMoneyManager::ShowMyMoney() {
-  const engine::Store& store = *engine::services().store;
-  show(textMyCoin, store.getInt("saveMyCoin"));
-  show(textMyCash, store.getInt("saveMyCash"));
+  show(textMyCoin, store().getInt(savekey::MyCoin));
+  show(textMyCash, store().getInt(savekey::MyCash));
 }
 
 void MyMoneyManager::MyMoneySortingOrderUp() { SetSortingOrder(kSortingOrderUp); }

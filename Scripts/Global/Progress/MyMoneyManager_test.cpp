@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "engine/world2d/WorldComponents.h"
 
@@ -42,7 +46,7 @@ TEST_F(MyMoneyTest, ArrivingCoinsCountUpFromTheOldToTheNewTotalInAboutASecond) {
   EXPECT_EQ(game.text(kCoinText), "10,000");
   const auto sparklesBefore = sparkles(kCoinEffect);
   money().AddMoney("Coin", 1500);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11500);
   EXPECT_EQ(sparkles(kCoinEffect), sparklesBefore + 1);
   EXPECT_EQ(game.audio.clipCount("coin"), 1u);
 
@@ -76,14 +80,14 @@ TEST_F(MyMoneyTest, OverlappingCountUpsEndOnTheLastTotal) {
   game.run(0.5);
   money().AddMoney("Coin", 500);
   game.run(1.5);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 11500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 11500);
   EXPECT_EQ(game.text(kCoinText), "11,500");
 }
 
 TEST_F(MyMoneyTest, AChargeShowsAtOnceWithoutSparkleOrSound) {
   const auto sparklesBefore = sparkles(kCoinEffect);
   money().LoseMoney("Coin", 2500);
-  EXPECT_EQ(game.store.getInt("saveMyCoin"), 7500);
+  EXPECT_EQ(game.store.getInt(savekey::MyCoin), 7500);
   EXPECT_EQ(game.text(kCoinText), "7,500");
   EXPECT_EQ(sparkles(kCoinEffect), sparklesBefore);
   EXPECT_EQ(game.audio.clipCount("coin"), 0u);
@@ -100,6 +104,29 @@ TEST_F(MyMoneyTest, ShowingTheDisplayAgainRefreshesTheNumbers) {
   EXPECT_EQ(game.text(kCoinText), "10,250");
   EXPECT_EQ(game.text(kCashText), "105");
   EXPECT_FALSE(game.shown(kCoinEffect));
+}
+
+// A balance is a 32-bit integer in the save: at its bounds a gain or a charge stops there
+// instead of wrapping round.
+TEST_F(MyMoneyTest, BalancesStopAtTheirBounds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t balance;
+    int change;
+    std::int32_t expected;
+  };
+  for (const Case c : {Case{2147483000, 1000, kMax}, Case{kMax, 1, kMax}, Case{kMax, -5, kMax - 5},
+                       Case{-2147483000, -1000, kMin}}) {
+    game.store.setInt(savekey::MyCoin, c.balance);
+    money().AddMoney("Coin", c.change);
+    EXPECT_EQ(game.store.getInt(savekey::MyCoin), c.expected) << c.balance << " + " << c.change;
+    game.store.setInt(savekey::MyCash, c.balance);
+    money().LoseMoney("Cash", -c.change);
+    EXPECT_EQ(game.store.getInt(savekey::MyCash), c.expected) << c.balance << " - " << -c.change;
+  }
+  game.run(1.5);
+  EXPECT_EQ(game.text(kCashText), "-2,147,483,648");
 }
 
 TEST_F(MyMoneyTest, TheDisplayRisesAbovePopupsAndComesBackDown) {

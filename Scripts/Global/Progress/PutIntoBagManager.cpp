@@ -1,12 +1,13 @@
 #include "Scripts/Global/Progress/PutIntoBagManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 
 void PutIntoBagManager::awake() {
   if (!instance) instance = this;
-  if (imageItem) imageItem->gameObject().setActive(false);
+  setActive(imageItem, false);
 }
 
 void PutIntoBagManager::ShowPutIntoIcon(int id) {

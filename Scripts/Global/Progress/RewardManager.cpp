@@ -6,6 +6,7 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -25,7 +26,7 @@ constexpr const char* kToyIcon = "Icon/icon_Toy";
 
 void RewardManager::awake() {
   if (!instance) instance = this;
-  strLanguage = engine::services().store->getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   boolStoreMode = false;
   boolBtnPlace = false;
   boolMine = false;
@@ -103,7 +104,6 @@ void RewardManager::OpenReward(bool raiseMoney, Sound sound) {
 }
 
 void RewardManager::GrantCatAnimation(const std::string& animation, std::string& icon, std::string& name) {
-  engine::Store& store = *engine::services().store;
   for (const CSVRow& row : CSVReader::Read("CSV/CatAnimation")) {
     if (row["image"].asString() != animation) continue;
     icon = "Icon/CatAnimation/I_" + animation;
@@ -112,11 +112,11 @@ void RewardManager::GrantCatAnimation(const std::string& animation, std::string&
       if (npc["npc"].asString() != who) continue;
       if (const CSVCell* npcName = npc.find("npcName_" + strLanguage)) name = npcName->asString();
     }
-    store.setInt("saveMyCollection" + std::to_string(row["id"].asInt()), 1);
-    store.setInt("saveCatAnimationCategory_New" + who, 0);
+    store().setInt(savekey::MyCollection(row["id"].asInt()), 1);
+    store().setInt(savekey::CatAnimationCategory_New(who), 0);
   }
-  store.setInt("saveCatAnimation" + animation, 1);
-  store.setInt("saveEditCat_New", 0);
+  store().setInt(savekey::CatAnimation(animation), 1);
+  store().setInt(savekey::EditCat_New, 0);
 }
 
 void RewardManager::OpenCatAnimationReward(const std::string& animation) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/MainScreenTestWorld.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
@@ -120,11 +121,11 @@ TEST_F(RewardTest, AFurniturePieceWithoutAnAnimationShowsOneWindow) {
 
 TEST_F(RewardTest, AFurniturePiecesAnimationIsOwnedWhenItsWindowOpensAndShownAfterIt) {
   openFurnitureWithAnimation();
-  EXPECT_EQ(game.store.getInt(std::string("saveCatAnimation") + kAnimation), 1);
-  EXPECT_EQ(game.store.getInt("saveMyCollection" + std::to_string(kAnimationId)), 1);
-  EXPECT_TRUE(game.store.hasKey("saveCatAnimationCategory_NewClaire"));
-  EXPECT_EQ(game.store.getInt("saveCatAnimationCategory_NewClaire"), 0);
-  EXPECT_TRUE(game.store.hasKey("saveEditCat_New"));
+  EXPECT_EQ(game.store.getInt(savekey::CatAnimation(kAnimation)), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MyCollection(kAnimationId)), 1);
+  EXPECT_TRUE(game.store.hasKey(savekey::CatAnimationCategory_New("Claire")));
+  EXPECT_EQ(game.store.getInt(savekey::CatAnimationCategory_New("Claire")), 0);
+  EXPECT_TRUE(game.store.hasKey(savekey::EditCat_New));
   EXPECT_EQ(icon(), "Icon/Furniture/I_WI_Claire_FlowerSwing");
 
   game.run(0.35);
@@ -149,12 +150,12 @@ TEST_F(RewardTest, AnAnimationSurvivesARelaunchWhileThePiecesWindowShows) {
   game.relaunch();
   EXPECT_FALSE(game.shown(kPanel));
   EXPECT_EQ(RewardManager::strCatAnimation, "none");
-  EXPECT_EQ(game.store.getInt(std::string("saveCatAnimation") + kAnimation), 1);
-  EXPECT_EQ(game.store.getInt("saveMyCollection" + std::to_string(kAnimationId)), 1);
+  EXPECT_EQ(game.store.getInt(savekey::CatAnimation(kAnimation)), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MyCollection(kAnimationId)), 1);
 }
 
 TEST_F(RewardTest, ClosingACoinRewardOpensTheLevelUpItIsOwed) {
-  game.store.setInt("saveMyExp", 40);
+  game.store.setInt(savekey::MyExp, 40);
   game.relaunch();
   MyLevelManager::instance->AddExp(10);
   reward().OpenMoneyReward("Coin", 140);

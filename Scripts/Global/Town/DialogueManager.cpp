@@ -1,6 +1,7 @@
 #include "Scripts/Global/Town/DialogueManager.h"
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Town/TypedText.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -31,7 +32,7 @@ std::vector<std::string> splitPages(const std::string& text) {
 
 void DialogueManager::awake() {
   if (!instance) instance = this;
-  strLanguage = engine::services().store->getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
   boolDialogueOngoing = false;
 }
 
@@ -72,7 +73,7 @@ void DialogueManager::SetResetDialogue() {
   stopSequence(typing_);
   dialogueNum = 0;
   strDialogueList.clear();
-  if (textDialogue) textDialogue->text.clear();
+  setText(textDialogue, "");
 }
 
 void DialogueManager::DataNpcImage(const std::string& npc) {
@@ -80,7 +81,7 @@ void DialogueManager::DataNpcImage(const std::string& npc) {
   for (const CSVRow& row : CSVReader::Read("CSV/NpcList")) {
     if (row["npc"].asString() != npc) continue;
     if (imageNpc) imageNpc->sprite = "Npc_Dialogue/" + npc;
-    if (textName) textName->text = row[column].asString();
+    setText(textName, row[column].asString());
   }
 }
 
@@ -91,9 +92,8 @@ void DialogueManager::OpenDialogue() {
 }
 
 void DialogueManager::SaveNpcDialogue(const std::string& strNpcName) {
-  engine::Store& store = *engine::services().store;
-  const std::string key = "saveNpcDialogue" + strNpcName;
-  store.setInt(key, store.getInt(key) + 1);
+  const std::string key = savekey::NpcDialogue(strNpcName);
+  store().setInt(key, store().getInt(key) + 1);
 }
 
 void DialogueManager::Btn_NextDialogue() {
@@ -115,7 +115,7 @@ engine::Sequence DialogueManager::TypingAnimation(std::string page) {
       setActive(btnNextDialogue, true);
       co_return;
     }
-    if (textDialogue) textDialogue->text = Utf16Prefix(page, n);
+    setText(textDialogue, Utf16Prefix(page, n));
     // Each character is due a fixed time after the page began, so a page types at the same pace
     // whatever the frame rate: ten characters take 0.3 s, not ten frames' worth of rounding.
     const engine::Ticks due = begun + step * (n + 1);

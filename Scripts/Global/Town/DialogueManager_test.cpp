@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
 
@@ -14,7 +15,7 @@ namespace {
 class DialogueTest : public ::testing::Test {
  protected:
   DialogueTest() {
-    game.store.setString("saveLanguage", "En");
+    game.store.setString(savekey::Language, "En");
     game.resources.add("CSV/Dialogue.csv",
                        "id,npc,where,dialogue_En\n"
                        "1,Owl,Ten,Abcdefghij\n"
@@ -130,8 +131,8 @@ TEST_F(DialogueTest, ADialogueAskedForOverAnotherTypesAloneFromItsStart) {
 
 TEST_F(DialogueTest, EachTalkAddsOneToTheNeighboursCounter) {
   for (int i = 0; i < 3; ++i) dialogue().SaveNpcDialogue("Owl");
-  EXPECT_EQ(game.store.getInt("saveNpcDialogueOwl"), 3);
-  EXPECT_EQ(game.store.getInt("saveNpcDialogueFox"), 0);
+  EXPECT_EQ(game.store.getInt(savekey::NpcDialogue("Owl")), 3);
+  EXPECT_EQ(game.store.getInt(savekey::NpcDialogue("Fox")), 0);
 }
 
 TEST_F(DialogueTest, ASceneAlwaysOpensWithNoDialogueGoingOn) {

@@ -6,6 +6,7 @@
 #include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
@@ -39,7 +40,7 @@ const CSVTable& navigation() { return CSVReader::Read("CSV/Navigation"); }
 
 }  // namespace
 
-void TownMapManager::awake() { strLanguage = store().getString("saveLanguage"); }
+void TownMapManager::awake() { strLanguage = store().getString(savekey::Language); }
 
 void TownMapManager::start() {
   setActive(panelTownMap, false);
@@ -48,7 +49,7 @@ void TownMapManager::start() {
   // The window is titled as the menu button that opens it.
   if (auto* menu = MenuManager::instance.get()) {
     menu->GetBtnName("Map");
-    if (textTitle) textTitle->text = MenuManager::strBtnName;
+    setText(textTitle, MenuManager::strBtnName);
   }
 }
 
@@ -80,8 +81,8 @@ void TownMapManager::BtnOpenMap() {
   ShowTownNavi();
   ShowAttentionMark();
 
-  mineResetDay = store().getInt("saveMineResetDay");
-  if (store().getInt("saveUnlockMine") == 0) {
+  mineResetDay = store().getInt(savekey::MineResetDay);
+  if (store().getInt(savekey::UnlockMine) == 0) {
     setActive(imageTodayType_OnMap, false);
     return;
   }
@@ -100,7 +101,7 @@ void TownMapManager::ShowMap() {
     engine::Button* button = entry(btnList_Map, i);
     if (!button) continue;
     engine::Image* image = imageOf(*button);
-    if (store().getInt("save" + strList_OpenCode[i]) != 0) {
+    if (store().getInt(savekey::Flag(strList_OpenCode[i])) != 0) {
       if (engine::Text* label = entry(textList_MapName, i)) {
         label->text = strList_MapName[i];
         label->outlineWidth = 0.5f;
@@ -118,7 +119,7 @@ void TownMapManager::ShowMap() {
 }
 
 void TownMapManager::SetBtnAni(std::size_t i) {
-  const std::string key = "saveMapBtnAni" + std::to_string(i);
+  const std::string key = savekey::MapBtnAni(static_cast<int>(i));
   if (store().getInt(key) != 0) {
     setAnimation(*btnList_Map[i], false);
     return;
@@ -142,8 +143,9 @@ void TownMapManager::ShowTownNavi() {
   for (const CSVRow& row : navigation()) {
     if (row["sceneName"].asString() != here) continue;
     const int id = row["id"].asInt();
-    if (id < 0) continue;
-    if (engine::GameObject* marker = entry(iconList_Navigation, static_cast<std::size_t>(id))) marker->setActive(true);
+    if (id >= 0 && static_cast<std::size_t>(id) < iconList_Navigation.size()) {
+      setActive(iconList_Navigation[static_cast<std::size_t>(id)], true);
+    }
   }
 }
 
@@ -151,15 +153,15 @@ void TownMapManager::ShowAttentionMark() {
   for (const auto& mark : iconList_Attention) setActive(mark, false);
   for (std::size_t i = 0; i < strList_TutorialCode.size(); ++i) {
     // A place not tried yet: its opening flag is exactly 1 and its first-use flag still 0.
-    if (store().getInt("save" + strList_TutorialCode[i]) == 1 &&
-        store().getInt("save" + strList_SaveTutorialCode[i]) == 0) {
+    if (store().getInt(savekey::Flag(strList_TutorialCode[i])) == 1 &&
+        store().getInt(savekey::Flag(strList_SaveTutorialCode[i])) == 0) {
       ShowAttention(i);
     }
   }
   GetTime("Crops01", 0);
   GetTime("Order", 3);
   GetTime("PubGift", 6);
-  if (store().getInt("saveUnlockStore") >= 1 && store().getInt("saveStore_New") == 1) ShowAttention(4);
+  if (store().getInt(savekey::UnlockStore) >= 1 && store().getInt(savekey::Store_New) == 1) ShowAttention(4);
 }
 
 void TownMapManager::GetTime(const std::string& saveName, std::size_t iconNum) {
@@ -169,7 +171,7 @@ void TownMapManager::GetTime(const std::string& saveName, std::size_t iconNum) {
 }
 
 void TownMapManager::ShowAttention(std::size_t i) {
-  if (engine::GameObject* mark = entry(iconList_Attention, i)) mark->setActive(true);
+  if (i < iconList_Attention.size()) setActive(iconList_Attention[i], true);
 }
 
 void TownMapManager::Btn_MoveScene() {
@@ -186,8 +188,8 @@ void TownMapManager::Btn_MoveScene() {
 }
 
 void TownMapManager::ResetMine() {
-  store().deleteKey("saveMineClear");
-  store().setInt("saveMineResetDay", 1);
+  store().deleteKey(savekey::MineClear);
+  store().setInt(savekey::MineResetDay, 1);
   setActive(imageTodayType_OnMap, true);
   DataMineType();
 }
@@ -197,13 +199,13 @@ void TownMapManager::DataMineType() {
   for (const CSVRow& row : CSVReader::Read("CSV/Mine")) intList_MineId.push_back(row["id"].asInt());
   if (intList_MineId.size() < 3) return;
   // Row 0 is the common mine (80 %); rows 1 and 2 come one day in ten each.
-  const int r = engine::services().random->range(0, 100);
+  const int r = engine::random().range(0, 100);
   const std::size_t row = r <= 9 ? 2 : r <= 19 ? 1 : 0;
-  store().setInt("saveMineType", intList_MineId[row]);
+  store().setInt(savekey::MineType, intList_MineId[row]);
 }
 
 void TownMapManager::DataMineIcon() {
-  const int type = store().getInt("saveMineType");
+  const int type = store().getInt(savekey::MineType);
   for (const CSVRow& row : CSVReader::Read("CSV/Mine")) {
     if (row["id"].asInt() == type) strMineIcon = row["icon"].asString();
   }
@@ -212,13 +214,13 @@ void TownMapManager::DataMineIcon() {
 }
 
 void TownMapManager::SetMine() {
-  if (store().getInt("saveGhost") == 0) {
+  if (store().getInt(savekey::Ghost) == 0) {
     setActive(imageTodayType_OnMap, false);
     return;
   }
   // Every piece is set both ways, so the badge and the window always tell the day's state: the
   // badge and the enter button while the visit is left, the done stamp once it is used.
-  const bool visited = store().getInt("saveMineClear") == 1;
+  const bool visited = store().getInt(savekey::MineClear) == 1;
   setActive(imageTodayType_OnMap, !visited);
   setActive(btnConfirm, !visited);
   setActive(imageComplete, visited);
@@ -226,23 +228,23 @@ void TownMapManager::SetMine() {
 
 void TownMapManager::Btn_MineOpen() {
   // Until the ghost is freed the mine has no daily limit.
-  if (store().getInt("saveGhost") == 0) {
+  if (store().getInt(savekey::Ghost) == 0) {
     SetEnterMine();
     return;
   }
-  if (textTitle_Mine && mineNum >= 0 && static_cast<std::size_t>(mineNum) < strList_MapName.size()) {
-    textTitle_Mine->text = strList_MapName[static_cast<std::size_t>(mineNum)];
+  if (mineNum >= 0 && static_cast<std::size_t>(mineNum) < strList_MapName.size()) {
+    setText(textTitle_Mine, strList_MapName[static_cast<std::size_t>(mineNum)]);
   }
-  if (textTodayReward) textTodayReward->text = systemText(kMineTitleText);
-  if (textDescription) textDescription->text = systemText(kMineDescriptionText);
-  if (textConfirm) textConfirm->text = systemText(kConfirmText);
+  setText(textTodayReward, systemText(kMineTitleText));
+  setText(textDescription, systemText(kMineDescriptionText));
+  setText(textConfirm, systemText(kConfirmText));
   setActive(panelMine, true);
 }
 
 void TownMapManager::Btn_MineClose() { setActive(panelMine, false); }
 
 void TownMapManager::Btn_GoToMine() {
-  store().setInt("saveMineClear", 1);
+  store().setInt(savekey::MineClear, 1);
   SetEnterMine();
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "tests/support/CaseNames.h"
@@ -17,7 +18,7 @@ constexpr int kPlaces = 9;
 class TownMapTest : public ::testing::Test {
  protected:
   TownMapTest() {
-    game.store.setString("saveLanguage", "En");
+    game.store.setString(savekey::Language, "En");
     // Row 0 is the place this scene is; its marker is the one at id 4. Row 8 is the mine.
     std::string places = "id,name_En,openCode,tutorialCode,saveTutorialCode,sceneName\n4,Here,Home,Home,Home,Yard\n";
     for (int i = 1; i < kPlaces; ++i) {
@@ -56,10 +57,10 @@ class TownMapTest : public ::testing::Test {
 };
 
 TEST_F(TownMapTest, ANewPlacePopsUpHalfASecondAfterTheFirstOpeningOnly) {
-  game.store.setInt("saveOpen2", 1);
+  game.store.setInt(savekey::Flag("Open2"), 1);
   map().BtnOpenMap();
   EXPECT_FALSE(place(2).activeSelf());
-  EXPECT_EQ(game.store.getInt("saveMapBtnAni2"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MapBtnAni(2)), 1);
   game.frames(29);
   EXPECT_FALSE(place(2).activeSelf());
   game.frames(1);
@@ -71,7 +72,7 @@ TEST_F(TownMapTest, ANewPlacePopsUpHalfASecondAfterTheFirstOpeningOnly) {
   EXPECT_TRUE(place(2).activeSelf());
   EXPECT_FALSE(towntest::animating(place(2)));
   // A locked place never pops up and keeps no flag.
-  EXPECT_EQ(game.store.getInt("saveMapBtnAni3"), 0);
+  EXPECT_EQ(game.store.getInt(savekey::MapBtnAni(3)), 0);
   EXPECT_TRUE(place(3).activeSelf());
 }
 
@@ -83,10 +84,10 @@ TEST_F(TownMapTest, YouAreHereFollowsTheRowsIdNotItsPosition) {
 }
 
 TEST_F(TownMapTest, ATryOutMarkNeedsItsFlagAtExactlyOne) {
-  game.store.setInt("saveOpen1", 1);
-  game.store.setInt("saveOpen2", 2);
-  game.store.setInt("saveOpen5", 1);
-  game.store.setInt("saveTried5", 1);
+  game.store.setInt(savekey::Flag("Open1"), 1);
+  game.store.setInt(savekey::Flag("Open2"), 2);
+  game.store.setInt(savekey::Flag("Open5"), 1);
+  game.store.setInt(savekey::Flag("Tried5"), 1);
   map().BtnOpenMap();
   EXPECT_TRUE(map().iconList_Attention[1]->activeSelf());
   EXPECT_FALSE(map().iconList_Attention[2]->activeSelf());
@@ -102,11 +103,11 @@ struct MineDraw {
 class TownMapMineDraw : public TownMapTest, public ::testing::WithParamInterface<MineDraw> {};
 
 TEST_P(TownMapMineDraw, TakesRowZeroFourDaysInFive) {
-  game.store.setInt("saveUnlockMine", 1);
+  game.store.setInt(savekey::UnlockMine, 1);
   game.random.force(GetParam().roll);
   map().BtnOpenMap();
-  EXPECT_EQ(game.store.getInt("saveMineType"), GetParam().type);
-  EXPECT_EQ(game.store.getInt("saveMineResetDay"), 1);
+  EXPECT_EQ(game.store.getInt(savekey::MineType), GetParam().type);
+  EXPECT_EQ(game.store.getInt(savekey::MineResetDay), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Odds, TownMapMineDraw,
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Odds, TownMapMineDraw,
                          testsupport::ByLabel());
 
 TEST_F(TownMapTest, TheMineBadgeShowsTodaysIconOnceTheGhostIsFreed) {
-  game.store.setInt("saveUnlockMine", 1);
-  game.store.setInt("saveGhost", 1);
+  game.store.setInt(savekey::UnlockMine, 1);
+  game.store.setInt(savekey::Ghost, 1);
   game.random.force(15);
   map().BtnOpenMap();
   EXPECT_TRUE(map().imageTodayType_OnMap->activeSelf());

@@ -2,6 +2,7 @@
 
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
@@ -9,7 +10,7 @@
 
 void UsingMagicManager::awake() {
   if (!instance) instance = this;
-  strLanguage = engine::services().store->getString("saveLanguage");
+  strLanguage = store().getString(savekey::Language);
 }
 
 void UsingMagicManager::start() {
@@ -23,7 +24,7 @@ void UsingMagicManager::OpenUsingMagic(const std::string& code) {
   strUsingMagicCode = code;
   const std::string column = "title_" + strLanguage;
   for (const CSVRow& row : CSVReader::Read("CSV/UsingMagicMessage")) {
-    if (row["id"].asString() == code && textTitle) textTitle->text = row[column].asString();
+    if (row["id"].asString() == code) setText(textTitle, row[column].asString());
   }
   setActive(panelUsingMagic, true);
   if (auto* sound = AudioManager::instance.get()) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "tests/support/TownTestWorld.h"
 
@@ -14,7 +15,7 @@ namespace {
 class UsingMagicTest : public ::testing::Test {
  protected:
   UsingMagicTest() {
-    game.store.setString("saveLanguage", "Ko");
+    game.store.setString(savekey::Language, "Ko");
     game.resources.add("CSV/UsingMagicMessage.csv", "id,title_Ko,title_En\nOwl,KoOwl,EnOwl\nPub,KoPub,EnPub\n");
     game.scenes["Place"] = [](engine::World& w) {
       using namespace towntest;

@@ -1,5 +1,6 @@
 #include "Scripts/Global/Town/WitchFieldManager.h"
 
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
@@ -13,14 +14,12 @@ void WitchFieldManager::start() { ShowWitch(); }
 void WitchFieldManager::ShowWitch() {
   HideWitch();
   if (witchList.empty()) return;
-  const int pick = engine::services().random->range(0, static_cast<int>(witchList.size()));
-  if (const auto& witch = witchList[static_cast<std::size_t>(pick)]) witch->setActive(true);
+  const int pick = engine::random().range(0, static_cast<int>(witchList.size()));
+  setActive(witchList[static_cast<std::size_t>(pick)], true);
 }
 
 void WitchFieldManager::HideWitch() {
-  for (const auto& witch : witchList) {
-    if (witch) witch->setActive(false);
-  }
+  for (const auto& witch : witchList) setActive(witch, false);
 }
 
 ENGINE_CLASS(WitchFieldManager) {

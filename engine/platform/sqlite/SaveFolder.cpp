@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -23,19 +25,27 @@ std::string_view environment(const char* name) {
 
 }  // namespace
 
-std::optional<fs::path> saveFolder(std::string_view overrideFolder, std::string_view xdgDataHome,
-                                   std::string_view home) {
+std::optional<fs::path> saveFolder(std::string_view programName, std::string_view overrideFolder,
+                                   std::string_view xdgDataHome, std::string_view home) {
+  if (programName.empty() || programName == "." || programName == ".." ||
+      programName.find('/') != std::string_view::npos) {
+    throw std::invalid_argument("\"" + std::string(programName) + "\" cannot name a save folder");
+  }
   if (!overrideFolder.empty()) return fs::path(overrideFolder);
-  if (usable(xdgDataHome)) return fs::path(xdgDataHome) / kSaveFolderName;
-  if (usable(home)) return fs::path(home) / ".local" / "share" / kSaveFolderName;
+  if (usable(xdgDataHome)) return fs::path(xdgDataHome) / programName;
+  if (usable(home)) return fs::path(home) / ".local" / "share" / programName;
   return std::nullopt;
 }
 
-std::optional<fs::path> saveFolderFromEnvironment(std::string_view overrideFolder) {
-  return saveFolder(overrideFolder, environment("XDG_DATA_HOME"), environment("HOME"));
+std::optional<fs::path> saveFolderFromEnvironment(std::string_view programName, std::string_view overrideFolder) {
+  return saveFolder(programName, overrideFolder, environment("XDG_DATA_HOME"), environment("HOME"));
 }
 
 void createSaveFolder(const fs::path& folder) {
+  // A folder that is a link is left exactly as it is: chmod would change its target, which may be
+  // anyone's. Opening the save refuses it, and the game plays without saving.
+  std::error_code ignored;
+  if (fs::symlink_status(folder, ignored).type() == fs::file_type::symlink) return;
   // Parents are made one by one with mode 0700, so that each is private from the moment it
   // exists (the umask can only take bits away; chmod then puts back any it took).
   std::vector<fs::path> missing;

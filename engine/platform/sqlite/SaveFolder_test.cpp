@@ -1,5 +1,5 @@
-// Where the save goes: the --save-dir override, then XDG_DATA_HOME, then HOME; and the folder is
-// the player's alone whatever the umask.
+// Where the save goes: the --save-dir override, then the program's folder in XDG_DATA_HOME, then
+// in HOME; and the folder is the player's alone whatever the umask.
 
 #include "engine/platform/sqlite/SaveFolder.h"
 
@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform/sqlite/TestSaveFolder.h"
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Any program's name: the folder is named by its caller.
+constexpr const char* kProgram = "nightowl";
 
 struct FolderCase {
   const char* name;
@@ -27,9 +31,9 @@ struct FolderCase {
 const FolderCase kFolderCases[] = {
     {"OverrideWinsOverBoth", "/saves/here", "/xdg", "/home/p", fs::path("/saves/here")},
     {"RelativeOverrideIsTakenAsGiven", "saves", "/xdg", "/home/p", fs::path("saves")},
-    {"XdgDataHome", "", "/xdg", "/home/p", fs::path("/xdg/moonpurr")},
-    {"EmptyXdgFallsBackToHome", "", "", "/home/p", fs::path("/home/p/.local/share/moonpurr")},
-    {"RelativeXdgFallsBackToHome", "", "xdg/data", "/home/p", fs::path("/home/p/.local/share/moonpurr")},
+    {"XdgDataHome", "", "/xdg", "/home/p", fs::path("/xdg/nightowl")},
+    {"EmptyXdgFallsBackToHome", "", "", "/home/p", fs::path("/home/p/.local/share/nightowl")},
+    {"RelativeXdgFallsBackToHome", "", "xdg/data", "/home/p", fs::path("/home/p/.local/share/nightowl")},
     {"RelativeXdgWithNoHome", "", "xdg/data", "", std::nullopt},
     {"RelativeHome", "", "", "home/p", std::nullopt},
     {"Nothing", "", "", "", std::nullopt},
@@ -39,11 +43,20 @@ class SaveFolderRule : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(SaveFolderRule, PicksTheFolder) {
   const FolderCase& c = GetParam();
-  EXPECT_EQ(saveFolder(c.override, c.xdgDataHome, c.home), c.expected);
+  EXPECT_EQ(saveFolder(kProgram, c.override, c.xdgDataHome, c.home), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFolderRule, ::testing::ValuesIn(kFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Such a name would make the data folder itself, or its parent, the save folder, and closing it to
+// others would lock the user's other programs out of their data.
+TEST(SaveFolderName, MustBeOnePlainFolderName) {
+  for (const char* name : {"", ".", "..", "night/owl", "/nightowl"}) {
+    EXPECT_THROW(saveFolder(name, "", "/xdg", "/home/p"), std::invalid_argument) << '"' << name << '"';
+  }
+  EXPECT_EQ(saveFolder("night.owl-2", "", "/xdg", "/home/p"), fs::path("/xdg/night.owl-2"));
+}
 
 unsigned modeOf(const fs::path& path) {
   struct stat info {};
@@ -54,7 +67,7 @@ unsigned modeOf(const fs::path& path) {
 TEST(SaveFolderCreation, EveryFolderItMakesIsPrivateWhateverTheUmask) {
   savetest::TestSaveFolder root;
   const mode_t previous = ::umask(0);
-  const fs::path folder = root / "data" / "share" / "moonpurr";
+  const fs::path folder = root / "data" / "share" / kProgram;
   createSaveFolder(folder);
   // An existing folder left open to others is closed up too.
   const fs::path existing = root / "existing";
@@ -70,7 +83,7 @@ TEST(SaveFolderCreation, EveryFolderItMakesIsPrivateWhateverTheUmask) {
 
   savetest::writeBytes(root / "file", "x");
   EXPECT_THROW(createSaveFolder(root / "file"), fs::filesystem_error);
-  EXPECT_THROW(createSaveFolder(root / "file" / "moonpurr"), fs::filesystem_error);
+  EXPECT_THROW(createSaveFolder(root / "file" / kProgram), fs::filesystem_error);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // frame after frame, acknowledging each committed frame through a pipe, and is killed with
 // SIGKILL at a random moment; the save must then open without recovery and hold exactly the
 // last acknowledged frame's state or the next one's (committed, but killed before it could say).
-// Each round continues the same save, so later rounds also start from a killed game's WAL.
+// Each round continues the same save, so later rounds also start from a killed game's WAL, and
+// each start keeps a backup, so some kills land while the backups are written and renamed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -63,6 +64,8 @@ std::vector<std::string> everyKey() {
   setLogSink([](LogLevel, std::string_view) {});
   try {
     Store store(SqliteStoreBackend::open(folder));
+    // The first scene is reached: kills counted from the start may land while the backups turn over.
+    store.markStartedWell();
     if (::write(acknowledge, &kOpened, sizeof kOpened) != sizeof kOpened) ::_exit(4);
     for (int frame = store.getInt("saveFrame") + 1;; ++frame) {
       playFrame(store, frame);
