@@ -16,6 +16,7 @@
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/Soak.h"
 #include "apps/driver/TextMode.h"
+#include "apps/window/FontCheck.h"
 #include "apps/window/WindowApp.h"
 #include "engine/core/Log.h"
 #include "tools/contentcheck/ContentCheck.h"
@@ -50,7 +51,8 @@ void printUsage(std::FILE* out) {
                "  (no mode)           open the game window\n"
                "  --play SCRIPT...    play scripts headless; exit status 0 when every check passed\n"
                "  --text              play in the terminal\n"
-               "  --check-content     check the shipped tables and scenes\n"
+               "  --check-content     check everything the game reads at start: tables, scenes, settings,\n"
+               "                      art manifest, pictures and fonts\n"
                "  --soak SEEDS        tap at random from a new game, checking the game after every step;\n"
                "                      SEEDS is N, A-B or A,B,C; --steps N (default 1000) each; on a fault,\n"
                "                      the shortest steps that repeat it (--replay STEPS plays them again);\n"
@@ -249,7 +251,7 @@ int main(int argc, char** argv) {
                                     options.soakReplay ? &*options.soakReplay : nullptr);
     }
     case Options::Mode::CheckContent:
-      return contentcheck::runContentCheck(options.resourcesDir, std::cout);
+      return contentcheck::runContentCheck(options.resourcesDir, std::cout, app::checkFonts);
     case Options::Mode::Window: {
       const int status = app::runWindow(windowOptions(options));
       if (status != app::kNoDisplay) return status;

@@ -53,6 +53,12 @@ const std::string& IndexedResources::text(std::string_view path) {
   return texts_.emplace(file, read(file)).first->second;
 }
 
+std::vector<std::string> IndexedResources::files() const {
+  std::vector<std::string> out(files_.begin(), files_.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 bool IndexedResources::exists(std::string_view path) const { return matches(path) != nullptr; }
 
 std::string IndexedResources::filePath(std::string_view path) const {

@@ -33,6 +33,11 @@ class IndexedResources : public Resources {
   // Sizes of images that do not ship yet (an art manifest). Not owned; may be null.
   void setImageSizeSource(const ImageSizeSource* source) { sizeSource_ = source; }
 
+  // Every file as written under the resources folder, in name order, and the first bytes of
+  // one: the content checker looks at each picture that ships, named by the game or not.
+  std::vector<std::string> files() const;
+  std::string head(const std::string& file, std::size_t count) const { return readHead(file, count); }
+
  protected:
   // Makes a file findable; `relativePath` is its path under the resources folder as written.
   void addToIndex(const std::string& relativePath);

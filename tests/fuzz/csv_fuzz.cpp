@@ -2,7 +2,8 @@
 // LF CR, LF and CR in turn; a comma splits when counting the quotes after it gives an even
 // number; quotes trimmed; "//", "<br>" and "<c>" replaced one after the other. The reference is
 // slow (it counts again for every comma) and obviously right; the parser must agree with it on
-// every input, and a number cell must read back as the number it holds.
+// every input, including the file line each row names in messages, and a number cell must read
+// back as the number it holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,7 @@ void replaceEvery(std::string& s, const std::string& from, const std::string& to
 struct ReferenceTable {
   std::vector<std::string> header;
   std::vector<std::map<std::string, CSVCell>> rows;
+  std::vector<int> lines;  // each row's file line, the header being line 1
 };
 
 ReferenceTable referenceParse(std::string_view text) {
@@ -79,6 +81,7 @@ ReferenceTable referenceParse(std::string_view text) {
     const std::vector<std::string> fields = referenceFields(lines[i]);
     if (fields.empty() || fields[0].empty()) continue;
     auto& row = table.rows.emplace_back();
+    table.lines.push_back(static_cast<int>(i) + 1);
     for (std::size_t j = 0; j < table.header.size() && j < fields.size(); ++j) {
       std::string value = fields[j];
       while (!value.empty() && value.front() == '"') value.erase(0, 1);
@@ -120,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CSVRow& row = rows[i];
     check(row.header() == expected.header, "header differs from the reference");
     check(row.size() <= row.header().size(), "a row holds more fields than the header");
+    check(row.line() == expected.lines[i], "a row names another line than the one it came from");
     for (const std::string& name : expected.header) {
       const CSVCell* cell = row.find(name);
       const auto want = expected.rows[i].find(name);

@@ -17,6 +17,7 @@
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "engine/core/Registry.h"
 #include "engine/services/MemoryResources.h"
+#include "engine/services/PngSize.h"
 #include "tools/contentcheck/GameFacts.h"
 #include "tools/contentcheck/SceneRules.h"
 
@@ -170,6 +171,44 @@ Tables validTables() {
   return t;
 }
 
+// The tables, and every other file the game reads at start by its resource path: the settings,
+// the art manifest and the pictures.
+struct Shipped : Tables {
+  std::map<std::string, std::string> files;
+};
+
+const char kSettings[] = R"({
+  "rewardedAdUnit": "unit-1",
+  "adRequestKeyword": "cozy",
+  "noticeLink": "https://example.org/notice",
+  "privacyLink": "https://example.org/privacy",
+  "developerPanel": false
+})";
+
+const char kManifest[] = R"({
+  "styles": {"icon": {"shape": "rounded", "fill": "#FFF3E0"}},
+  "images": [
+    {"path": "Icon/**", "style": "icon", "size": [128, 128]},
+    {"path": "UI/btn_*", "style": "icon", "size": [200, 80]}
+  ]
+})";
+
+Shipped validContent() {
+  Shipped s;
+  static_cast<Tables&>(s) = validTables();
+  s.files["settings.json"] = kSettings;
+  s.files["Art/manifest.json"] = kManifest;
+  s.files["Icon/Inventory/I_FI_Koi.png"] = engine::pngHeader(128, 128);
+  s.files["UI/btn_Confirm_Active.png"] = engine::pngHeader(200, 80);
+  return s;
+}
+
+void replaceIn(std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) throw std::invalid_argument("no " + from + " in " + text);
+  text.replace(at, from.size(), to);
+}
+
 std::vector<std::string> fieldsOf(const std::string& line) {
   std::vector<std::string> fields;
   std::stringstream in(line);
@@ -205,12 +244,13 @@ int lineWith(const Tables& t, const std::string& table, const std::string& key) 
   throw std::invalid_argument(table + " has no row " + key);
 }
 
-void addTo(engine::MemoryResources& resources, const Tables& tables) {
-  for (const auto& [name, lines] : tables) {
+void addTo(engine::MemoryResources& resources, const Shipped& content) {
+  for (const auto& [name, lines] : content) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     resources.add("CSV/" + name + ".csv", text);
   }
+  for (const auto& [path, bytes] : content.files) resources.add(path, bytes);
 }
 
 std::string described(const std::vector<Finding>& findings) {
@@ -219,20 +259,20 @@ std::string described(const std::vector<Finding>& findings) {
   return out.str();
 }
 
-std::vector<Finding> check(const Tables& tables, const std::vector<ListRule>& sceneRules = {}) {
+std::vector<Finding> check(const Shipped& content, const std::vector<ListRule>& sceneRules = {}) {
   engine::MemoryResources resources;
-  addTo(resources, tables);
+  addTo(resources, content);
   return checkContent(resources, sceneRules);
 }
 
 TEST(ContentCheckTest, TheMinimalContentPasses) {
-  const std::vector<Finding> findings = check(validTables(), sceneListRules());
+  const std::vector<Finding> findings = check(validContent(), sceneListRules());
   EXPECT_TRUE(findings.empty()) << described(findings);
 }
 
 struct BrokenCase {
   const char* name;
-  std::function<void(Tables&)> breakIt;
+  std::function<void(Shipped&)> breakIt;
   std::string where;
   std::string message;  // part of the finding's message
 };
@@ -243,9 +283,9 @@ class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenContentTest, GivesItsFinding) {
   const BrokenCase& c = GetParam();
-  Tables tables = validTables();
-  c.breakIt(tables);
-  const std::vector<Finding> findings = check(tables);
+  Shipped content = validContent();
+  c.breakIt(content);
+  const std::vector<Finding> findings = check(content);
   const bool found = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
     return f.where == c.where && f.message.find(c.message) != std::string::npos;
   });
@@ -274,6 +314,54 @@ const BrokenCase kBrokenCases[] = {
      "CSV/AdsMessage:2:message_En", "cannot begin or end with one"},
     {"OddQuotes", [](Tables& t) { setCell(t, "Achievement", 2, "comment_En", "5\" screen"); }, "CSV/Achievement:2",
      "odd number of double quotes"},
+
+    // Text the game or other tools cannot read as UTF-8.
+    {"InvalidUtf8InAText", [](Tables& t) { setCell(t, "Inventory", 3, "name_Ko", "To\xFFy"); },
+     "CSV/Inventory:3:name_Ko", "invalid UTF-8: byte 0xFF at character 10 of the line"},
+    {"Latin1InTheHeader", [](Tables& t) { replaceIn(t["Order"][0], "where", "wh\xE9re"); }, "CSV/Order:1",
+     "column 8: invalid UTF-8: byte 0xE9 at character 51 of the line"},
+    {"SequenceCutShort", [](Tables& t) { setCell(t, "Dialogue", 2, "dialogue_Ko", "Hello/\xEA\xB0"); },
+     "CSV/Dialogue:2:dialogue_Ko", "invalid UTF-8: byte 0xEA"},
+    {"OverlongSlash", [](Tables& t) { setCell(t, "Pet", 2, "name_Ko", "Hen\xC0\xAF"); }, "CSV/Pet:2:name_Ko",
+     "invalid UTF-8: byte 0xC0"},
+    {"EncodedSurrogate", [](Tables& t) { setCell(t, "Pet", 3, "name_En", "Hen\xED\xA0\x80"); }, "CSV/Pet:3:name_En",
+     "invalid UTF-8: byte 0xED"},
+    {"ByteOrderMarkAtTheStart", [](Tables& t) { t["Language"][0] = "\xEF\xBB\xBF" + t["Language"][0]; },
+     "CSV/Language:1", "starts with a UTF-8 byte-order mark"},
+    {"ByteOrderMarkInsideALine", [](Tables& t) { setCell(t, "Tutorial", 3, "message_En", "\xEF\xBB\xBFHint 1"); },
+     "CSV/Tutorial:3:message_En", "a byte-order mark (U+FEFF) at character 8 of the line"},
+    {"SavedAsUtf16", [](Tables& t) { t["MaxTime"][0] = "\xFF\xFE" + t["MaxTime"][0]; }, "CSV/MaxTime",
+     "saved as UTF-16"},
+
+    // The build's settings, read as the game reads them at start.
+    {"SettingsMissing", [](Shipped& s) { s.files.erase("settings.json"); }, "settings.json",
+     "not found in the resources"},
+    {"SettingsNotJson", [](Shipped& s) { s.files["settings.json"] = R"({"rewardedAdUnit": "unit-1",)"; },
+     "settings.json", "not valid JSON"},
+    {"SettingsKeyMisspelt", [](Shipped& s) { replaceIn(s.files["settings.json"], "noticeLink", "noticeLnk"); },
+     "settings.json", "key \"noticeLink\" is missing"},
+    {"SettingsPageNotAWebLink",
+     [](Shipped& s) { replaceIn(s.files["settings.json"], "https://example.org/privacy", "example.org/privacy"); },
+     "settings.json", "key \"privacyLink\" must be an http or https link"},
+
+    // The art manifest, which the game reads at start.
+    {"ManifestNotJson", [](Shipped& s) { s.files["Art/manifest.json"] = "{\"images\": ["; }, "Art/manifest.json",
+     "malformed JSON"},
+    {"ManifestEntryWithUnknownKey",
+     [](Shipped& s) { replaceIn(s.files["Art/manifest.json"], "\"size\": [200", "\"sizes\": [200"); },
+     "Art/manifest.json", "images[1] (\"UI/btn_*\"): unknown key 'sizes'"},
+
+    // Pictures.
+    {"PictureClaimsHugeSides",
+     [](Shipped& s) { s.files["Icon/Inventory/I_FI_Koi.png"] = engine::pngHeader(100000, 100000); },
+     "Icon/Inventory/I_FI_Koi.png", "claims 100000 x 100000 pixels; each side must be 1 to 8192"},
+    {"PictureIsNoPng", [](Shipped& s) { s.files["UI/btn_Confirm_Active.png"] = "GIF89a\x01\x00\x01\x00"; },
+     "UI/btn_Confirm_Active.png", "does not start with the PNG signature"},
+    {"PictureCutShort",
+     [](Shipped& s) { s.files["UI/btn_Confirm_Active.png"] = engine::pngHeader(200, 80).substr(0, 20); },
+     "UI/btn_Confirm_Active.png", "ends after 20 bytes"},
+    {"PictureInAnotherFormat", [](Shipped& s) { s.files["UI/panel_Paper.JPG"] = "\xFF\xD8\xFF\xE0"; },
+     "UI/panel_Paper.JPG", "PNG pictures only"},
 
     // Cells of the wrong kind, and columns missing.
     {"RealInIntegerColumn", [](Tables& t) { setCell(t, "Order", 2, "id01Count", "2.5"); }, "CSV/Order:2:id01Count",
@@ -385,9 +473,9 @@ TEST(ContentCheckTest, FlagsTheGameSetsMayLockRows) {
   std::vector<std::string> codes = codesOf(savekey::PlayFlags);
   codes.emplace_back(savekey::CodeOf(savekey::NpcDialogue("Elder")));
   for (const std::string& code : codes) {
-    Tables tables = validTables();
-    setCell(tables, "MainBtn", 2, "unlockCode", code);
-    for (const Finding& f : check(tables)) {
+    Shipped content = validContent();
+    setCell(content, "MainBtn", 2, "unlockCode", code);
+    for (const Finding& f : check(content)) {
       EXPECT_EQ(f.message.find("nothing ever sets"), std::string::npos) << code << " at " << f.where << ": " << f.message;
     }
   }
@@ -442,7 +530,7 @@ std::string shelfScene(const std::string& slots) {
 class SceneCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    addTo(resources, validTables());
+    addTo(resources, validContent());
     for (const char* scene :
          {"WitchRoom", "WitchFarm", "Fishing", "TownHall", "TownStore", "Forest", "Pub", "Farm", "Mine"}) {
       resources.add("Scenes/" + std::string(scene) + ".json", R"({ "objects": [] })");
@@ -522,7 +610,7 @@ TEST_F(SceneCheckTest, EveryFieldASceneLeavesOutIsAFindingWithItsObject) {
 
 TEST(ContentCheckScenesTest, TableScenesNeedFilesOnceTheFirstSceneShips) {
   engine::MemoryResources resources;
-  addTo(resources, validTables());
+  addTo(resources, validContent());
   resources.add("Scenes/WitchRoom.json", R"({ "objects": [] })");
   // The scenes are still being built: nothing is held against files yet.
   EXPECT_TRUE(checkContent(resources, {}).empty());
@@ -557,11 +645,15 @@ TEST(ContentCheckCommandTest, ChecksAFolderAndExitsNonZeroOnAFinding) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "moonpurr_content_check_test";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "CSV");
-  Tables tables = validTables();
+  Shipped tables = validContent();
   auto write = [&] {
     for (const auto& [name, lines] : tables) {
       std::ofstream file(dir / "CSV" / (name + ".csv"), std::ios::binary);
       for (const std::string& line : lines) file << line << "\n";
+    }
+    for (const auto& [path, bytes] : tables.files) {
+      std::filesystem::create_directories((dir / path).parent_path());
+      std::ofstream(dir / path, std::ios::binary) << bytes;
     }
   };
   write();
@@ -576,6 +668,23 @@ TEST(ContentCheckCommandTest, ChecksAFolderAndExitsNonZeroOnAFinding) {
   EXPECT_EQ(failed.str(),
             "CSV/Tutorial: 4 rows where the game needs exactly 5; tutorial n shows row n, 0 to 4\n"
             "content check: 1 finding\n");
+
+  // The program's own checks (the window's fonts) get every text the tables show, with its cell.
+  tables = validContent();
+  write();
+  std::vector<ShownText> handed;
+  std::ostringstream platform;
+  EXPECT_EQ(runContentCheck(dir.string(), platform,
+                            [&handed](engine::Resources&, const std::vector<ShownText>& texts) {
+                              handed = texts;
+                              return std::vector<Finding>{{"Fonts/Test.ttf", "draws nothing"}};
+                            }),
+            1);
+  EXPECT_EQ(platform.str(), "Fonts/Test.ttf: draws nothing\ncontent check: 1 finding\n");
+  const auto dialogue = std::find_if(handed.begin(), handed.end(),
+                                     [](const ShownText& t) { return t.where == "CSV/Dialogue:2:dialogue_Ko"; });
+  ASSERT_NE(dialogue, handed.end());
+  EXPECT_EQ(dialogue->text, "Hello/Bye");
 
   std::ostringstream missing;
   EXPECT_EQ(runContentCheck((dir / "nowhere").string(), missing), 1);

@@ -14,8 +14,9 @@
 #include "tools/contentcheck/Content.h"
 
 namespace engine {
+class IndexedResources;
 class Resources;
-}
+}  // namespace engine
 
 namespace contentcheck {
 
@@ -47,6 +48,6 @@ void checkScenes(const Content& content, engine::Resources& resources, const std
                  Report& report);
 
 // The whole check with other scene rules than the game's (tests hold their own classes to them).
-std::vector<Finding> checkContent(engine::Resources& resources, const std::vector<ListRule>& sceneRules);
+std::vector<Finding> checkContent(engine::IndexedResources& resources, const std::vector<ListRule>& sceneRules);
 
 }  // namespace contentcheck

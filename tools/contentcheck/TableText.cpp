@@ -109,6 +109,61 @@ void checkFields(const Table& table, int line, const std::vector<std::string_vie
   }
 }
 
+// The length of the well-formed UTF-8 sequence at `at`, or 0: no overlong forms, no surrogates,
+// nothing past U+10FFFF, as the font code and every other tool expect.
+std::size_t sequenceLength(std::string_view s, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return at + i < s.size() ? static_cast<unsigned char>(s[at + i]) : 0u; };
+  const auto follows = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) {
+    return byte(i) >= lo && byte(i) <= hi;
+  };
+  const unsigned b = byte(0);
+  if (b < 0x80) return 1;
+  if (b >= 0xC2 && b <= 0xDF) return follows(1) ? 2 : 0;
+  if (b >= 0xE0 && b <= 0xEF) {
+    const bool second = b == 0xE0 ? follows(1, 0xA0) : b == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
+    return second && follows(2) ? 3 : 0;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    const bool second = b == 0xF0 ? follows(1, 0x90) : b == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
+    return second && follows(2) && follows(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+std::string hexByte(unsigned char b) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[b >> 4] + kDigits[b & 15];
+}
+
+// Invalid UTF-8 and stray byte-order marks, one finding per field, at the cell (or, on the
+// header, at its line). Positions count characters from 1, as an editor's column does.
+void checkEncoding(const Table& table, int line, std::string_view text, const std::vector<std::string_view>& fields,
+                   bool header, Report& report) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t field = 0;
+  std::size_t reportedField = std::string::npos;
+  std::size_t character = 0;
+  for (std::size_t at = 0; at < text.size(); ++character) {
+    while (field + 1 < fields.size() && text.data() + at >= fields[field + 1].data()) ++field;
+    const std::size_t length = sequenceLength(text, at);
+    const bool mark = length == 3 && text.substr(at, 3) == kByteOrderMark;
+    if ((length == 0 || mark) && field != reportedField) {
+      reportedField = field;
+      const std::string where = header || field >= table.header.size()
+                                    ? table.path + ":" + std::to_string(line)
+                                    : table.at(table.lines.size() - 1, table.header[field]);
+      const std::string column = header ? "column " + std::to_string(field + 1) + ": " : "";
+      const std::string position = " at character " + std::to_string(character + 1) + " of the line";
+      report.add(where, column + (mark ? "a byte-order mark (U+FEFF)" + position +
+                                             ": an invisible character that becomes part of the text (two files "
+                                             "joined into one?)"
+                                       : "invalid UTF-8: byte " + hexByte(static_cast<unsigned char>(text[at])) +
+                                             position + "; the game shows a broken character there"));
+    }
+    at += length == 0 ? 1 : length;
+  }
+}
+
 }  // namespace
 
 Table readTable(std::string_view name, std::string_view text, Report& report) {
@@ -119,11 +174,22 @@ Table readTable(std::string_view name, std::string_view text, Report& report) {
 
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::string_view body = text;
-  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+  if (body.starts_with(kByteOrderMark)) {
+    body.remove_prefix(kByteOrderMark.size());
+    report.add(table.atHeader(),
+               "the file starts with a UTF-8 byte-order mark; the game skips it, but other tools take it for part "
+               "of the first column's name: save the table as UTF-8 without one");
+  }
+  // UTF-16 is read as bytes that are no UTF-8 at all: one finding says why.
+  const bool utf16 = body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF");
+  if (utf16) {
+    report.add(table.at(), "the table is saved as UTF-16; the game reads UTF-8, so it finds none of its columns");
+  }
   const std::vector<std::string_view> lines = splitLines(body);
   const std::vector<std::string_view> names = splitFields(lines.front());
   table.header.assign(names.begin(), names.end());
   checkHeader(table, names, report);
+  if (!utf16) checkEncoding(table, 1, lines.front(), names, true, report);
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -143,6 +209,7 @@ Table readTable(std::string_view name, std::string_view text, Report& report) {
     }
     table.lines.push_back(number);
     checkFields(table, number, fields, report);
+    if (!utf16) checkEncoding(table, number, line, fields, false, report);
   }
 
   table.rows = CSVReader::Parse(text, table.path);

@@ -105,6 +105,7 @@ class LineScanner {
   // The next line's fields, at most `limit` of them (later ones lie beyond the header).
   bool next(std::size_t limit) {
     if (done_) return false;
+    ++line_;
     const char* data = text_.data();
     const std::size_t size = text_.size();
     const std::size_t begin = pos_;
@@ -145,6 +146,8 @@ class LineScanner {
   }
 
   const std::vector<std::string_view>& fields() const { return fields_; }
+  // The file line of the fields, from 1.
+  std::uint32_t line() const { return line_; }
   // False when the line has no "/" or "<" at all, so no field needs the markers replaced.
   bool mayHoldMarkup() const { return mayHoldMarkup_; }
 
@@ -153,6 +156,7 @@ class LineScanner {
   std::size_t pos_ = 0;
   bool done_ = false;
   bool mayHoldMarkup_ = false;
+  std::uint32_t line_ = 0;
   std::vector<std::size_t> commas_[2];
   std::vector<std::string_view> fields_;
 };
@@ -273,10 +277,48 @@ const CSVCell* CSVRow::find(std::string_view column) const {
   return at == CSVSheet::kNone ? nullptr : &sheet_->cells[first_ + at];
 }
 
-const CSVCell& CSVRow::operator[](std::string_view column) const {
-  if (const CSVCell* cell = find(column)) return *cell;
-  const std::string table = sheet_->source.empty() ? "table" : sheet_->source;
-  throw CSVDataError(table + ": a row has no column \"" + std::string(column) + "\"");
+CSVField CSVRow::operator[](std::string_view column) const {
+  if (const std::uint32_t at = sheet_->position(column, count_); at != CSVSheet::kNone) {
+    return CSVField(sheet_->cells[first_ + at], *sheet_, at, line_);
+  }
+  const bool inHeader = sheet_->position(column, sheet_->names.size()) != CSVSheet::kNone;
+  throw CSVDataError(where() + ": " +
+                     (inHeader ? "the line ends before column \"" + std::string(column) + "\""
+                               : "the table has no column \"" + std::string(column) + "\""));
+}
+
+namespace {
+
+// The table's name in messages ("CSV/Order.csv"), "table" when it was read without one.
+const std::string& sourceOf(const CSVSheet& sheet) {
+  static const std::string kUnnamed = "table";
+  return sheet.source.empty() ? kUnnamed : sheet.source;
+}
+
+}  // namespace
+
+std::string CSVRow::where() const { return sourceOf(*sheet_) + ":" + std::to_string(line_); }
+
+// The cell's own message, sent to the cell. Only a misread pays for it: reading the right kind
+// costs what it cost before the field knew where it was.
+std::int32_t CSVField::asInt() const {
+  try {
+    return cell_->asInt();
+  } catch (const CSVDataError& e) {
+    throw CSVDataError(where() + ": " + e.what());
+  }
+}
+
+float CSVField::asFloat() const {
+  try {
+    return cell_->asFloat();
+  } catch (const CSVDataError& e) {
+    throw CSVDataError(where() + ": " + e.what());
+  }
+}
+
+std::string CSVField::where() const {
+  return sourceOf(*sheet_) + ":" + std::to_string(line_) + ": column \"" + sheet_->names[position_] + "\"";
 }
 
 const std::vector<std::string>& CSVRow::header() const { return sheet_->names; }
@@ -304,7 +346,7 @@ CSVTable CSVReader::Parse(std::string_view text, std::string_view source) {
     if (fields.front().empty()) continue;
     const std::size_t first = sheet->cells.size();
     for (std::string_view field : fields) sheet->cells.push_back(cellOf(field, lines.mayHoldMarkup(), scratch));
-    rows.push_back(CSVRow(sheet, first, fields.size()));
+    rows.push_back(CSVRow(sheet, first, static_cast<std::uint32_t>(fields.size()), lines.line()));
   } while (lines.next(width));
   return rows;
 }

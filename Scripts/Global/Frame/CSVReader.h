@@ -69,14 +69,39 @@ class CSVCell {
 // A table's header and the cells of all its rows, in one block the rows share.
 struct CSVSheet;
 
+// A cell as a row hands it out, knowing where it stands: a reader that asks for the wrong kind
+// gets a message naming the table, the file line and the column, so the designer goes straight
+// to the cell ("CSV/Order.csv:12: column "count": expected an integer, found text "abc"").
+// Anything else a cell offers is reached through it as a cell.
+class CSVField {
+ public:
+  std::int32_t asInt() const;
+  float asFloat() const;
+  std::string asString() const { return cell_->asString(); }
+  operator const CSVCell&() const { return *cell_; }
+
+ private:
+  friend class CSVRow;
+  CSVField(const CSVCell& cell, const CSVSheet& sheet, std::uint32_t position, std::uint32_t line)
+      : cell_(&cell), sheet_(&sheet), position_(position), line_(line) {}
+
+  // "CSV/Order.csv:12: column "count"".
+  std::string where() const;
+
+  const CSVCell* cell_;
+  const CSVSheet* sheet_;
+  std::uint32_t position_;
+  std::uint32_t line_;
+};
+
 // One data line of a table. A line with fewer fields than the header has no cell for the trailing
 // columns; fields beyond the header are dropped. A repeated header name keeps the last value.
 // Rows share their table's cells, so copying a row is cheap and the copy stays valid on its own.
 class CSVRow {
  public:
   // The cell under a column; a column this row lacks is a data error (it throws CSVDataError
-  // naming the table and the column).
-  const CSVCell& operator[](std::string_view column) const;
+  // naming the table, the line and the column). The field holds while the table's rows do.
+  CSVField operator[](std::string_view column) const;
   // The cell, or nullptr when this row lacks the column.
   const CSVCell* find(std::string_view column) const;
   bool contains(std::string_view column) const { return find(column) != nullptr; }
@@ -85,15 +110,23 @@ class CSVRow {
   const std::vector<std::string>& header() const;
   // How many fields this line gave, at most the header's length: below it, a short line.
   std::size_t size() const { return count_; }
+  // The file line the row came from, counted as an editor shows it: the header is line 1.
+  int line() const { return static_cast<int>(line_); }
 
  private:
   friend class CSVReader;
-  CSVRow(std::shared_ptr<const CSVSheet> sheet, std::size_t first, std::size_t count)
-      : sheet_(std::move(sheet)), first_(first), count_(count) {}
+  CSVRow(std::shared_ptr<const CSVSheet> sheet, std::size_t first, std::uint32_t count, std::uint32_t line)
+      : sheet_(std::move(sheet)), first_(first), count_(count), line_(line) {}
+
+  // "CSV/Order.csv:12".
+  std::string where() const;
 
   std::shared_ptr<const CSVSheet> sheet_;
   std::size_t first_ = 0;
-  std::size_t count_ = 0;
+  // Where it came from is kept once per row, never per cell: a table has thousands of cells and
+  // the game reads them in the middle of a tap.
+  std::uint32_t count_ = 0;
+  std::uint32_t line_ = 0;
 };
 
 using CSVTable = std::vector<CSVRow>;
@@ -103,7 +136,8 @@ class CSVReader {
   // The rows of the table at `file` ("CSV/" + table name), read through the game's resources.
   // Each table is parsed once and kept: every call returns the same rows, so callers may read a
   // table once per message shown. The reference holds until ClearCache. A missing resource
-  // throws engine::ResourceError, and the next call tries again.
+  // throws engine::ResourceError, and the next call tries again. Data errors in its cells name
+  // it as its file: "CSV/Order" is "CSV/Order.csv".
   static const CSVTable& Read(const std::string& file);
 
   // How many rows of the table ("Language", read from "CSV/Language") hold every given text in
@@ -120,6 +154,6 @@ class CSVReader {
   // trailing double quotes, then every "//" is deleted, every "<br>" becomes a line feed and every
   // "<c>" a comma, in that order. A line whose first field is empty is skipped: blank lines, and
   // rows left without a first value. A UTF-8 byte order mark before the header is not part of
-  // it. `source` names the table in messages.
+  // it. `source` names the table in messages ("CSV/Order.csv").
   static CSVTable Parse(std::string_view text, std::string_view source = {});
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -151,6 +152,62 @@ TEST(CSVCell, NumbersReadAsWiderKinds) {
   EXPECT_EQ(T("Witch").asString(), "Witch");
 }
 
+// A bad cell is found by a player, far from the table: the message alone must send the designer
+// to the file, the line and the column.
+struct MisreadCase {
+  const char* name;
+  std::string source;
+  std::string text;
+  std::size_t row;
+  std::function<void(const CSVRow&)> read;
+  std::string message;
+};
+
+void PrintTo(const MisreadCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<MisreadCase> kMisreadCases = {
+    {"TextAsInteger", "CSV/Order.csv", "id,count\n1,2\n2,abc", 1, [](const CSVRow& r) { (void)r["count"].asInt(); },
+     "CSV/Order.csv:3: column \"count\": expected an integer, found text \"abc\""},
+    {"RealAsInteger", "CSV/Order.csv", "id,count\n1,2.5", 0, [](const CSVRow& r) { (void)r["count"].asInt(); },
+     "CSV/Order.csv:2: column \"count\": expected an integer, found real 2.5"},
+    {"TextAsReal", "CSV/Pet.csv", "id,speed\n1,fast", 0, [](const CSVRow& r) { (void)r["speed"].asFloat(); },
+     "CSV/Pet.csv:2: column \"speed\": expected a real, found text \"fast\""},
+    // The line a designer's editor shows: blank and skipped lines count, whatever ends them.
+    {"LinesCountedAsTheEditorShowsThem", "CSV/Order.csv", "id,count\r\n\r\n,gone\n\r1,x\r2,y", 1,
+     [](const CSVRow& r) { (void)r["count"].asInt(); },
+     "CSV/Order.csv:5: column \"count\": expected an integer, found text \"y\""},
+    {"ByteOrderMarkMovesNoLine", "CSV/Order.csv", "\xEF\xBB\xBFid,count\n1,x", 0,
+     [](const CSVRow& r) { (void)r["count"].asInt(); },
+     "CSV/Order.csv:2: column \"count\": expected an integer, found text \"x\""},
+    // A repeated name reads its last copy, and the message names that column.
+    {"RepeatedNameNamesTheCopyRead", "CSV/Order.csv", "count,id,count\n1,2,x", 0,
+     [](const CSVRow& r) { (void)r["count"].asInt(); },
+     "CSV/Order.csv:2: column \"count\": expected an integer, found text \"x\""},
+    {"ShortLine", "CSV/Inventory.csv", "id,name,cost\n1,Salt", 0, [](const CSVRow& r) { (void)r["cost"]; },
+     "CSV/Inventory.csv:2: the line ends before column \"cost\""},
+    {"NoSuchColumn", "CSV/Inventory.csv", "id,name\n1,Salt", 0, [](const CSVRow& r) { (void)r["price"]; },
+     "CSV/Inventory.csv:2: the table has no column \"price\""},
+    {"UnnamedTable", "", "id\nx", 0, [](const CSVRow& r) { (void)r["id"].asInt(); },
+     "table:2: column \"id\": expected an integer, found text \"x\""},
+};
+
+class CSVMisread : public ::testing::TestWithParam<MisreadCase> {};
+
+TEST_P(CSVMisread, NamesTheTableLineAndColumn) {
+  const MisreadCase& c = GetParam();
+  const CSVTable rows = CSVReader::Parse(c.text, c.source);
+  ASSERT_GT(rows.size(), c.row);
+  try {
+    c.read(rows[c.row]);
+    FAIL() << "the read must be a data error";
+  } catch (const CSVDataError& e) {
+    EXPECT_EQ(std::string(e.what()), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSVMisread, ::testing::ValuesIn(kMisreadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CSVRow, MissingColumnIsNamedInTheError) {
   const CSVTable rows = CSVReader::Parse("id,name,cost\n1,Salt", "CSV/Inventory");
   ASSERT_EQ(rows.size(), 1u);
@@ -227,6 +284,16 @@ TEST_F(CSVReaderRead, ACopiedRowOutlivesTheCache) {
   CSVReader::ClearCache();
   EXPECT_EQ(kept["id"].asInt(), 3);
   EXPECT_EQ(kept["name"].asString(), "Chick");
+}
+
+TEST_F(CSVReaderRead, CellErrorsNameTheTablesFile) {
+  resources_.files["CSV/MaxTime"] = "name,maxTime\nWitchPot,soon";
+  try {
+    (void)CSVReader::Read("CSV/MaxTime")[0]["maxTime"].asInt();
+    FAIL() << "text in an integer column must be a data error";
+  } catch (const CSVDataError& e) {
+    EXPECT_EQ(std::string(e.what()), "CSV/MaxTime.csv:2: column \"maxTime\": expected an integer, found text \"soon\"");
+  }
 }
 
 TEST_F(CSVReaderRead, MissingTableThrowsAndIsTriedAgain) {
