@@ -8,6 +8,8 @@ packages=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-nanum fonts-noto-color-emoji xvfb xauth
+  # The Debian package: CPack finds the program's libraries with dpkg-shlibdeps, its ELF files with file.
+  dpkg-dev file
 )
 
 missing=()

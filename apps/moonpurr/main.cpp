@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,13 +24,26 @@
 
 namespace {
 
+// The content an installed program ships with, beside it under <prefix>/share/moonpurr, found from
+// the program's own path so that the package works wherever it is installed or unpacked; a
+// program run from its build folder has none there and reads the source tree's.
+std::string defaultResourcesDir() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = program.parent_path() / MOONPURR_INSTALLED_RESOURCES;
+    if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
+  }
+  return MOONPURR_RESOURCES_DIR;
+}
+
 struct Options {
   enum class Mode { Window, Play, Text, CheckContent, Soak };
   Mode mode = Mode::Window;
   std::vector<std::string> scripts;
   std::string saveDir;
   std::string language;
-  std::string resourcesDir = MOONPURR_RESOURCES_DIR;
+  std::string resourcesDir = defaultResourcesDir();
   bool developer = false;
   // --screenshot: the PNG to write instead of opening the window, at the window's size.
   std::string screenshot;
