@@ -12,13 +12,14 @@
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/driver/TextMode.h"
+#include "apps/window/LayoutCheck.h"
 #include "apps/window/WindowApp.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace {
 
 struct Options {
-  enum class Mode { Window, Play, Text, CheckContent };
+  enum class Mode { Window, Play, Text, CheckContent, CheckLayout };
   Mode mode = Mode::Window;
   std::vector<std::string> scripts;
   std::string saveDir;
@@ -42,6 +43,7 @@ void printUsage(std::FILE* out) {
                "  --play SCRIPT...    play scripts headless; exit status 0 when every check passed\n"
                "  --text              play in the terminal\n"
                "  --check-content     check the shipped tables and scenes\n"
+               "  --check-layout      check that every screen fits every phone shape, in every language\n"
                "  --screenshot FILE   write what the window would show to a PNG, after the --play script\n"
                "                      or, without one, once the game has reached its title\n"
                "\n"
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::Text;
     } else if (arg == "--check-content") {
       options.mode = Options::Mode::CheckContent;
+    } else if (arg == "--check-layout") {
+      options.mode = Options::Mode::CheckLayout;
     } else if (arg == "--dev") {
       options.developer = true;
     } else if (arg == "--screenshot") {
@@ -190,6 +194,8 @@ int main(int argc, char** argv) {
       return playScripts(options);
     case Options::Mode::CheckContent:
       return contentcheck::runContentCheck(options.resourcesDir, std::cout);
+    case Options::Mode::CheckLayout:
+      return app::runLayoutCheck(options.resourcesDir, std::cout);
     case Options::Mode::Window: {
       const int status = app::runWindow(windowOptions(options));
       if (status != app::kNoDisplay) return status;

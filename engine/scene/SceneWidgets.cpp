@@ -66,7 +66,7 @@ void addImage(GameObject& o, const Json& block, const Site& site) {
 }
 
 void addText(GameObject& o, const Json& block, const Site& site) {
-  checkKeys(block, {"text", "size", "color", "align", "outline", "outlineColor", "touch"}, site);
+  checkKeys(block, {"text", "size", "color", "align", "outline", "outlineColor", "touch", "bestFit", "minSize"}, site);
   auto& text = o.addComponent<Text>();
   readIf(block, "text", site, text.text, readString);
   readIf(block, "size", site, text.fontSize, readInt);
@@ -75,6 +75,8 @@ void addText(GameObject& o, const Json& block, const Site& site) {
   readIf(block, "outline", site, text.outlineWidth, readFloat);
   readIf(block, "outlineColor", site, text.outlineColor, readColor);
   readIf(block, "touch", site, text.takesTouches, readBool);
+  readIf(block, "bestFit", site, text.bestFit, readBool);
+  readIf(block, "minSize", site, text.minSize, readInt);
 }
 
 void addButton(GameObject& o, const Json& block, const Site& site, SceneLinks& links) {

@@ -36,11 +36,11 @@ void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
 
 class Probe {
  public:
-  Probe(Vec2 point, Vec2 screenSize) : point_(point), screen_(screenSize) {}
+  Probe(Vec2 point, Vec2 screenSize, const Rect& reach) : point_(point), screen_(screenSize), reach_(reach) {}
 
   GameObject* topmostIn(const Canvas& canvas) const {
     const GameObject& root = canvas.gameObject();
-    return visit(root, placeCanvas(canvas, screen_), Rect{0.0f, 0.0f, screen_.x, screen_.y});
+    return visit(root, placeCanvas(canvas, screen_), reach_);
   }
 
  private:
@@ -64,17 +64,23 @@ class Probe {
 
   Vec2 point_;
   Vec2 screen_;
+  Rect reach_;
 };
 
 }  // namespace
 
 GameObject* uiElementAt(const World& world, Vec2 screenPoint) {
+  const Vec2 screen = world.input().screenSize();
+  return uiElementAt(world, screenPoint, Rect{0.0f, 0.0f, screen.x, screen.y});
+}
+
+GameObject* uiElementAt(const World& world, Vec2 screenPoint, const Rect& reach) {
   std::vector<const Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases);
   // Highest sorting order first; among equals, the later canvas lies on top.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  const Probe probe(screenPoint, world.input().screenSize());
+  const Probe probe(screenPoint, world.input().screenSize(), reach);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     if (GameObject* hit = probe.topmostIn(**it)) return hit;
   }

@@ -15,6 +15,9 @@ class World;
 // The topmost touch-taking element under a screen point, in the world's current screen size;
 // nullptr when the point is over no UI.
 GameObject* uiElementAt(const World& world, Vec2 screenPoint);
+// The same within `reach` instead of the screen: a layout check asks what would lie at the
+// centre of a button pushed past the screen's edge, as if the screen were bigger.
+GameObject* uiElementAt(const World& world, Vec2 screenPoint, const Rect& reach);
 
 // Whether the pointer is over a UI element now: the game keeps world input away from open panels
 // with it.
