@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <iostream>
@@ -126,11 +125,7 @@ Rect drawnLines(const engine::Text& text, const Rect& box, const engine::LabelSi
 class DrawOrder {
  public:
   explicit DrawOrder(const engine::World& world) {
-    std::vector<const engine::Canvas*> canvases;
-    for (std::size_t i = 0; i < world.rootCount(); ++i) collectCanvases(world.root(i), canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const engine::Canvas* c : canvases) number(c->gameObject());
+    for (const engine::Canvas* c : engine::uiLayers(world)) number(c->gameObject());
   }
   int of(const GameObject& o) const {
     const auto it = order_.find(&o);
@@ -138,18 +133,10 @@ class DrawOrder {
   }
 
  private:
-  static void collectCanvases(const GameObject& o, std::vector<const engine::Canvas*>& out) {
-    if (!o.activeInHierarchy()) return;
-    if (const auto* canvas = o.getComponent<engine::Canvas>()) {
-      out.push_back(canvas);
-      return;
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i) collectCanvases(o.child(i), out);
-  }
   void number(const GameObject& o) {
     order_[&o] = next_++;
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-      if (o.child(i).activeInHierarchy()) number(o.child(i));
+      if (o.child(i).activeInHierarchy() && !engine::startsOwnLayer(o.child(i))) number(o.child(i));
     }
   }
   std::unordered_map<const GameObject*, int> order_;
@@ -474,7 +461,6 @@ class Prober {
       if (!runtime_.running() || world().activeSceneName() != scene_ || world().loadPending()) return {};
     }
     const std::string after = stepsText(names);
-    if (std::getenv("LAYOUT_DEBUG")) std::cerr << scene_ << " " << shape_.width << " " << language_ << after << " gate=" << UITouch::boolUIOn << " buttons=" << reachableButtons(world()).size() << "\n";
     report(inspector_.inspect(world()), after);
     if (path.empty()) {
       std::vector<int> out;

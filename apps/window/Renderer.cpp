@@ -23,16 +23,6 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-// Root canvases in hierarchy order, as the hit test finds them.
-void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
-  if (!o.activeInHierarchy()) return;
-  if (const auto* canvas = o.getComponent<Canvas>()) {
-    out.push_back(canvas);
-    return;
-  }
-  for (std::size_t i = 0; i < o.childCount(); ++i) collectRootCanvases(o.child(i), out);
-}
-
 }  // namespace
 
 SDL_Rect toSdl(const Rect& r, float screenHeight) {
@@ -77,12 +67,10 @@ void Renderer::draw(const World& world) {
       if (button && button->interactable) pressed_ = button;
     }
   }
-  canvases_.clear();
-  for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases_);
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // The layers as the hit test stacks them.
+  canvases_ = uiLayers(world);
   for (const Canvas* canvas : canvases_) {
-    drawElement(canvas->gameObject(), placeCanvas(*canvas, screen), whole, screen);
+    drawElement(canvas->gameObject(), layerPlacement(*canvas, screen), whole, screen);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
@@ -164,7 +152,7 @@ void Renderer::drawElement(const GameObject& o, const UiPlacement& at, const SDL
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     const GameObject& child = o.child(i);
-    if (!child.activeInHierarchy()) continue;
+    if (!child.activeInHierarchy() || startsOwnLayer(child)) continue;
     drawElement(child, placeChild(at, child), childClip, screen);
   }
 }

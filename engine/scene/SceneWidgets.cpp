@@ -50,11 +50,12 @@ void applyRect(RectTransform& rect, const Json& block, const Site& site) {
 }
 
 void addCanvas(GameObject& o, const Json& block, const Site& site) {
-  checkKeys(block, {"sortingOrder", "match", "reference"}, site);
+  checkKeys(block, {"sortingOrder", "match", "reference", "override"}, site);
   auto& c = o.addComponent<Canvas>();
   readIf(block, "sortingOrder", site, c.sortingOrder, readInt);
   readIf(block, "match", site, c.matchWidthOrHeight, readFloat);
   readIf(block, "reference", site, c.referenceResolution, readVec2);
+  readIf(block, "override", site, c.overrideSorting, readBool);
 }
 
 void addImage(GameObject& o, const Json& block, const Site& site) {

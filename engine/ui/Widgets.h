@@ -27,6 +27,10 @@ class Canvas : public Component {
   // narrower than this width-to-height ratio and by height on the rest, so a window resized
   // or a phone turned after the scene opened still keeps every corner button on the screen.
   float heightMatchFromAspect = 0.0f;
+  // A canvas inside another that draws (and takes taps) as a layer of its own at its own
+  // sorting order, keeping the scale of the canvas it sits in: a popup kept with its manager
+  // in one prefab can still open above a window of another canvas.
+  bool overrideSorting = false;
 };
 
 // A picture: a sprite by resource path, tinted. Takes touches unless told otherwise, so a panel
