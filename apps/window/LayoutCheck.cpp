@@ -291,7 +291,18 @@ class Prober {
             shape_ = shape;
             language_ = language;
             player_ = &player;
-            sweepScene();
+            launchedAt_ = shape;
+            sweepScene(true);
+            // The same screens on a device that reported the first shape when the game
+            // started and was then resized or turned: layout must follow the screen it is
+            // drawn on, not the one the scene opened on.
+            if (sweep_.resized && !sweep_.shapes.empty()) {
+              const ScreenShape first = sweep_.shapes.front();
+              if (first.width != shape.width || first.height != shape.height) {
+                launchedAt_ = first;
+                sweepScene(false);
+              }
+            }
           }
         }
       }
@@ -322,7 +333,7 @@ class Prober {
     s.store().setString(GameDay::kExitGameDateKey, kPlayGameDay);
     s.virtualClock().set(*engine::parseStamp(kPlayDay));
     s.testDevice().setLanguage(language_ == "Ko" ? "ko" : "en");
-    s.setScreenSize({shape_.width, shape_.height});
+    s.setScreenSize({launchedAt_.width, launchedAt_.height});
     runtime_.launch(scene_, [this, &s] {
       TitleManager::boolTitleMode = false;
       if (player_->progress) player_->progress(s.store());
@@ -437,6 +448,9 @@ class Prober {
 
   std::string stepsText(const std::vector<std::string>& steps) {
     std::string out = " (" + player_->name;
+    if (launchedAt_.width != shape_.width || launchedAt_.height != shape_.height) {
+      out += ", started at " + std::to_string(launchedAt_.width) + "x" + std::to_string(launchedAt_.height);
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) out += (i == 0 ? ", after tapping " : ", then ") + steps[i];
     return out + ")";
   }
@@ -490,9 +504,12 @@ class Prober {
     return further;
   }
 
-  void sweepScene() {
+  // `deep`: also the buttons of the windows the first taps open.
+  void sweepScene(bool deep) {
     for (int first : probe({})) {
-      for (int second : probe({first})) probe({first, second});
+      const std::vector<int> further = probe({first});
+      if (!deep) continue;
+      for (int second : further) probe({first, second});
     }
   }
 
@@ -503,6 +520,7 @@ class Prober {
   ScreenShape shape_;
   std::string language_;
   const PlayerStage* player_ = nullptr;
+  ScreenShape launchedAt_;
   std::vector<LayoutFinding> findings_;
   std::set<std::string> seen_;
 };

@@ -88,6 +88,9 @@ struct LayoutSweep {
   std::vector<std::string> languages{"Ko", "En"};
   // Empty: a new player only.
   std::vector<PlayerStage> players;
+  // Also each other shape on a device that started at the first shape (a window resized, a
+  // phone turned), with the windows one tap deep.
+  bool resized = true;
   // Fresh scripted services for one run of the sweep.
   std::function<std::unique_ptr<GameServices>()> services;
   // Game seconds a tap is given to open its window (popups grow in), and how much longer a
