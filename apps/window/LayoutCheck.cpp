@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -14,6 +14,7 @@
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/GameDay.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/WitchRoom/TitleManager.h"
@@ -107,15 +108,25 @@ Rect drawnLines(const engine::Text& text, const Rect& box, const engine::LabelSi
   const auto h = static_cast<float>(size.height);
   float x = box.x;
   switch (engine::horizontalOf(text.alignment)) {
-    case engine::HorizontalAlign::Left: break;
-    case engine::HorizontalAlign::Center: x = box.x + (box.width - w) * 0.5f; break;
-    case engine::HorizontalAlign::Right: x = box.x + box.width - w; break;
+    case engine::HorizontalAlign::Left:
+      break;
+    case engine::HorizontalAlign::Center:
+      x = box.x + (box.width - w) * 0.5f;
+      break;
+    case engine::HorizontalAlign::Right:
+      x = box.x + box.width - w;
+      break;
   }
   float y = box.y;
   switch (engine::verticalOf(text.alignment)) {
-    case engine::VerticalAlign::Bottom: break;
-    case engine::VerticalAlign::Middle: y = box.y + (box.height - h) * 0.5f; break;
-    case engine::VerticalAlign::Top: y = box.y + box.height - h; break;
+    case engine::VerticalAlign::Bottom:
+      break;
+    case engine::VerticalAlign::Middle:
+      y = box.y + (box.height - h) * 0.5f;
+      break;
+    case engine::VerticalAlign::Top:
+      y = box.y + box.height - h;
+      break;
   }
   return {x, y, w, h};
 }
@@ -173,12 +184,13 @@ std::vector<ScreenFault> ScreenInspector::inspect(const engine::World& world) co
   std::vector<Rect> rects;
   for (Button* b : buttons) rects.push_back(engine::screenRect(b->gameObject(), screen));
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (std::string off = offScreen(rects[i], screen); !off.empty()) out.push_back({buttons[i]->gameObject().path(), off});
+    if (std::string off = offScreen(rects[i], screen); !off.empty())
+      out.push_back({buttons[i]->gameObject().path(), off});
     for (std::size_t j = i + 1; j < buttons.size(); ++j) {
       const Rect both = intersect(rects[i], rects[j]);
       if (both.width <= kSlack || both.height <= kSlack) continue;
-      out.push_back({buttons[i]->gameObject().path(),
-                     "overlaps " + buttons[j]->gameObject().path() + " by " + sizeText(both.width, both.height) + " px"});
+      out.push_back({buttons[i]->gameObject().path(), "overlaps " + buttons[j]->gameObject().path() + " by " +
+                                                          sizeText(both.width, both.height) + " px"});
     }
   }
   std::vector<engine::Text*> labels;
@@ -192,8 +204,8 @@ std::vector<ScreenFault> ScreenInspector::inspect(const engine::World& world) co
     const GameObject& o = image->gameObject();
     if (!image->takesTouches || !o.activeInHierarchy() || !engine::rootCanvasOf(o)) continue;
     const Rect r = engine::screenRect(o, screen);
-    const bool whole = r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack &&
-                       r.y + r.height >= screen.y - kSlack;
+    const bool whole =
+        r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack && r.y + r.height >= screen.y - kSlack;
     if (whole) backdrop = std::max(backdrop, order.of(o));
   }
   for (const engine::Text* t : labels) {
@@ -232,8 +244,9 @@ std::optional<Rect> ScreenInspector::checkLabel(const engine::Text& text, Vec2 s
   if (drawn.lines == 0) return {};
   if (!engine::labelFits(drawn, box.width, box.height)) {
     std::string problem = "text " + shortText(text.text) + " does not fit its " + sizeText(box.width, box.height) +
-                          " px box: drawn " + sizeText(static_cast<float>(drawn.width), static_cast<float>(drawn.height)) +
-                          " px in " + std::to_string(drawn.lines) + (drawn.lines == 1 ? " line" : " lines");
+                          " px box: drawn " +
+                          sizeText(static_cast<float>(drawn.width), static_cast<float>(drawn.height)) + " px in " +
+                          std::to_string(drawn.lines) + (drawn.lines == 1 ? " line" : " lines");
     if (text.bestFit) problem += ", even at its smallest size " + std::to_string(size);
     out.push_back({o.path(), problem});
   }
@@ -265,7 +278,8 @@ std::vector<ScreenFault> ScreenInspector::outsideWindow(const engine::World& wor
   for (Button* b : reachableButtons(world)) {
     const GameObject& o = b->gameObject();
     auto within = [&](const GameObject* root) { return isWithin(o, *root); };
-    if (std::any_of(window.begin(), window.end(), within) || std::any_of(exempt.begin(), exempt.end(), within)) continue;
+    if (std::any_of(window.begin(), window.end(), within) || std::any_of(exempt.begin(), exempt.end(), within))
+      continue;
     out.push_back({o.path(), "stays tappable outside the open window " + named});
   }
   return out;
@@ -325,7 +339,7 @@ class Prober {
     GameServices& s = runtime_.services();
     s.store().deleteAll();
     // What the first start writes for a new player, in the language being looked at.
-    s.store().setString("saveLanguage", language_);
+    s.store().setString(savekey::Language, language_);
     s.store().setInt("saveUnlockFishing", 1);
     s.store().setInt("saveMyLevel", 1);
     s.store().setInt("saveMyCoin", 10000);
@@ -390,7 +404,8 @@ class Prober {
       if (world().activeSceneName() != scene_ || world().loadPending()) return;
       const std::vector<const GameObject*> shown = newlyShown(before);
       for (Button* b : reachableButtons(world())) {
-        if (std::any_of(shown.begin(), shown.end(), [&](const GameObject* w) { return isWithin(b->gameObject(), *w); })) {
+        if (std::any_of(shown.begin(), shown.end(),
+                        [&](const GameObject* w) { return isWithin(b->gameObject(), *w); })) {
           return;
         }
       }
@@ -485,9 +500,8 @@ class Prober {
     // A window that raised the gate, or a modal over it (a full-screen backdrop of its own),
     // keeps every button outside it from the finger.
     const bool modal = UITouch::boolUIOn &&
-                       (!before.gate || std::any_of(shown.begin(), shown.end(), [&](const GameObject* o) {
-                          return coversScreen(*o);
-                        }));
+                       (!before.gate ||
+                        std::any_of(shown.begin(), shown.end(), [&](const GameObject* o) { return coversScreen(*o); }));
     if (modal && !shown.empty()) {
       std::vector<const GameObject*> exempt;
       const GameObject* money = moneyCanvas();
@@ -538,9 +552,10 @@ LayoutSweep shippedSweep(const std::string& resourcesDir) {
   // Past the first levels: every place and menu button open and the town hall's elder met, so
   // the order board and the windows behind later buttons are looked at too.
   sweep.players.push_back({"a player with every place open", [](engine::Store& store) {
-                             const std::pair<const char*, const char*> codes[] = {
-                                 {"CSV/MainBtn", "unlockCode"}, {"CSV/OpenMap", "saveCode"},
-                                 {"CSV/Navigation", "openCode"}, {"CSV/Order", "openCode"}};
+                             const std::pair<const char*, const char*> codes[] = {{"CSV/MainBtn", "unlockCode"},
+                                                                                  {"CSV/OpenMap", "saveCode"},
+                                                                                  {"CSV/Navigation", "openCode"},
+                                                                                  {"CSV/Order", "openCode"}};
                              for (const auto& [table, column] : codes) {
                                for (const CSVRow& row : CSVReader::Read(table)) {
                                  store.setInt("save" + row[column].asString(), 1);

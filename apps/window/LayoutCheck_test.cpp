@@ -39,7 +39,8 @@ namespace app {
 namespace {
 
 // A button of 100 x 100 canvas units at a position from the canvas's centre.
-std::string button(const std::string& name, int x, int y, const std::string& handler = "LayoutFixtureWindow.Btn_Close") {
+std::string button(const std::string& name, int x, int y,
+                   const std::string& handler = "LayoutFixtureWindow.Btn_Close") {
   return R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(x) + ", " + std::to_string(y) +
          R"(], "size": [100, 100]}, "image": {"sprite": ""}, "button": {"onClick": [")" + handler + R"("]}})";
 }
@@ -55,13 +56,14 @@ std::string scene(const std::string& children, const std::string& more = "") {
   return R"({"objects": [{"name": "Canvas", "canvas": {"sortingOrder": 0},
     "behaviours": [{"class": "LayoutFixtureWindow", "fields": {"panelWindow": "Canvas/Window"}}],
     "children": [{"name": "Window", "active": false, "rect": {"size": [10, 10]}},
-)" + children + "]}" + more + "]}";
+)" + children +
+         "]}" + more + "]}";
 }
 
 struct FaultCase {
   const char* name;
   std::string scene;
-  // Empty: the scene is right and the check must say nothing.
+  // "": the scene is right and the check must say nothing.
   std::string path;
   std::string problem;
 };
@@ -122,18 +124,23 @@ TEST_P(LayoutCheckTest, FindsTheFaultAndOnlyIt) {
 std::string windowScene(int windowOrder) {
   return R"({"objects": [{"name": "Canvas", "canvas": {"sortingOrder": 0},
     "behaviours": [{"class": "LayoutFixtureWindow", "fields": {"panelWindow": "Popup/Window"}}],
-    "children": [)" + button("BtnOpen", -400, 0, "LayoutFixtureWindow.Btn_Open") + R"(]},
-    {"name": "Menu", "canvas": {"sortingOrder": 1}, "children": [)" + button("BtnMenu", 400, 250) + R"(]},
-    {"name": "Popup", "canvas": {"sortingOrder": )" + std::to_string(windowOrder) + R"(}, "children": [
+    "children": [)" +
+         button("BtnOpen", -400, 0, "LayoutFixtureWindow.Btn_Open") + R"(]},
+    {"name": "Menu", "canvas": {"sortingOrder": 1}, "children": [)" +
+         button("BtnMenu", 400, 250) + R"(]},
+    {"name": "Popup", "canvas": {"sortingOrder": )" +
+         std::to_string(windowOrder) + R"(}, "children": [
       {"name": "Window", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-       "image": {"sprite": "", "color": "#00000080"}, "children": [)" + button("BtnClose", 0, 0) + "]}]}]}";
+       "image": {"sprite": "", "color": "#00000080"}, "children": [)" +
+         button("BtnClose", 0, 0) + "]}]}]}";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LayoutCheckTest,
     ::testing::Values(
-        FaultCase{"CleanScreen", scene(button("BtnA", -300, 0) + "," + button("BtnB", 300, 0) + "," +
-                                       label("TextShort", "Cats"))},
+        FaultCase{"CleanScreen",
+                  scene(button("BtnA", -300, 0) + "," + button("BtnB", 300, 0) + "," + label("TextShort", "Cats")), "",
+                  ""},
         // 590 + 50 = 640 is the right edge; 630 + 50 runs 40 px past it.
         FaultCase{"ButtonOffTheRightEdge", scene(button("BtnFar", 630, 0)), "Canvas/BtnFar",
                   "40 px off the right edge"},
@@ -141,24 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ButtonsOverlapping", scene(button("BtnA", 0, 0) + "," + button("BtnB", 60, 0)), "Canvas/BtnA",
                   "overlaps Canvas/BtnB by 40x100 px"},
         // One button wholly under another is no overlap: it is not reachable at all.
-        FaultCase{"ButtonHiddenUnderAnother", scene(button("BtnUnder", 0, 0) + "," + button("BtnOver", 0, 0))},
+        FaultCase{"ButtonHiddenUnderAnother", scene(button("BtnUnder", 0, 0) + "," + button("BtnOver", 0, 0)), "", ""},
         FaultCase{"LabelWrapsOutOfItsBox", scene(label("TextLong", "Decorate the cats")), "Canvas/TextLong",
                   "does not fit its 120x36 px box"},
         // The same label shrinks to fit on one line once it may.
         FaultCase{"BestFitLabelShrinksIntoItsBox",
-                  scene(label("TextLong", "Decorate the cats", R"(, "bestFit": true, "minSize": 12)"))},
+                  scene(label("TextLong", "Decorate the cats", R"(, "bestFit": true, "minSize": 12)")), "", ""},
         FaultCase{"BestFitFloorTooHigh",
                   scene(label("TextLong", "Decorate the cats", R"(, "bestFit": true, "minSize": 21)")),
                   "Canvas/TextLong", "even at its smallest size 21"},
-        FaultCase{"LabelUnderANeighbouringButton",
-                  scene(label("TextName", "Cats") + "," + button("BtnNext", 40, -200)), "Canvas/TextName",
-                  "lies under Canvas/BtnNext"},
+        FaultCase{"LabelUnderANeighbouringButton", scene(label("TextName", "Cats") + "," + button("BtnNext", 40, -200)),
+                  "Canvas/TextName", "lies under Canvas/BtnNext"},
         // The window draws on a canvas below the menu's: the menu's button stays tappable
         // while the gate is up.
         FaultCase{"ButtonReachableOutsideAnOpenWindow", windowScene(0), "Menu/BtnMenu",
                   "stays tappable outside the open window Popup/Window"},
         // The same window above the menu: its backdrop keeps every tap from what lies beneath.
-        FaultCase{"WindowAboveTheMenuWithABackdrop", windowScene(5)}),
+        FaultCase{"WindowAboveTheMenuWithABackdrop", windowScene(5), "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Findings say where and at which shape, in the form the lead greps for.
