@@ -323,6 +323,7 @@ class Prober {
     }
     return std::move(findings_);
   }
+  int screensLookedAt() const { return screens_; }
 
  private:
   // What was on screen before a tap.
@@ -355,7 +356,7 @@ class Prober {
     engine::Input& input = world().input();
     input.setScreenSize({static_cast<float>(shape_.width), static_cast<float>(shape_.height)});
     input.setMobile(s.testDevice().isMobile());
-    settle();
+    settle(sweep_.startSeconds);
   }
 
   void frame() {
@@ -363,8 +364,8 @@ class Prober {
     world().frame(engine::kFrameAt60);
     world().input().beginFrame();
   }
-  void settle() {
-    const int frames = static_cast<int>(std::lround(sweep_.settleSeconds * 60.0));
+  void settle(double seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * 60.0));
     for (int i = 0; i < frames && runtime_.running(); ++i) frame();
   }
 
@@ -393,7 +394,7 @@ class Prober {
     frame();
     world().input().pointerUp(at);
     frame();
-    settle();
+    settle(sweep_.settleSeconds);
     return true;
   }
 
@@ -473,6 +474,11 @@ class Prober {
   // Fresh launch, the taps of `path`, then a look at the screen; the buttons a further tap may
   // try (those that the last tap brought into its window), or none when the taps left the scene.
   std::vector<int> probe(const std::vector<int>& path) {
+    // A tap that takes the player to another scene does so at every shape and in every
+    // language; that scene is looked at on its own, so the way there is walked only once.
+    std::string way = scene_ + "|" + player_->name + "|" + std::to_string(shape_.width);
+    for (int index : path) way += "|" + std::to_string(index);
+    if (leaves_.count(way)) return {};
     launch();
     std::vector<std::string> names;
     Before before = look();
@@ -487,9 +493,13 @@ class Prober {
         report({{names.back(), std::string("tapping it stopped the game: ") + e.what()}}, stepsText(names));
         return {};
       }
-      if (!runtime_.running() || world().activeSceneName() != scene_ || world().loadPending()) return {};
+      if (!runtime_.running() || world().activeSceneName() != scene_ || world().loadPending()) {
+        leaves_.insert(way);
+        return {};
+      }
     }
     const std::string after = stepsText(names);
+    ++screens_;
     report(inspector_.inspect(world()), after);
     if (path.empty()) {
       std::vector<int> out;
@@ -535,8 +545,10 @@ class Prober {
   std::string language_;
   const PlayerStage* player_ = nullptr;
   ScreenShape launchedAt_;
+  int screens_ = 0;
   std::vector<LayoutFinding> findings_;
   std::set<std::string> seen_;
+  std::set<std::string> leaves_;
 };
 
 }  // namespace
@@ -571,9 +583,11 @@ LayoutSweep shippedSweep(const std::string& resourcesDir) {
   return sweep;
 }
 
-std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, engine::Fonts& fonts) {
+std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, engine::Fonts& fonts, int* screens) {
   Prober prober(sweep, fonts);
-  return prober.run();
+  std::vector<LayoutFinding> findings = prober.run();
+  if (screens) *screens = prober.screensLookedAt();
+  return findings;
 }
 
 int runLayoutCheck(const std::string& resourcesDir, std::ostream& out) {
@@ -590,10 +604,12 @@ int runLayoutCheck(const std::string& resourcesDir, std::ostream& out) {
       out << resourcesDir << "/Scenes holds no scenes\n";
       status = 1;
     } else {
-      const std::vector<LayoutFinding> findings = sweepLayout(sweep, fonts);
+      int screens = 0;
+      const std::vector<LayoutFinding> findings = sweepLayout(sweep, fonts, &screens);
       for (const LayoutFinding& f : findings) out << describe(f) << "\n";
-      out << sweep.scenes.size() << " scenes at " << sweep.shapes.size() << " shapes in " << sweep.languages.size()
-          << " languages: " << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
+      out << screens << " screens of " << sweep.scenes.size() << " scenes at " << sweep.shapes.size() << " shapes in "
+          << sweep.languages.size() << " languages: " << findings.size()
+          << (findings.size() == 1 ? " finding\n" : " findings\n");
       status = findings.empty() ? 0 : 1;
     }
   }

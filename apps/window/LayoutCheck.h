@@ -93,16 +93,19 @@ struct LayoutSweep {
   bool resized = true;
   // Fresh scripted services for one run of the sweep.
   std::function<std::unique_ptr<GameServices>()> services;
-  // Game seconds a tap is given to open its window (popups grow in), and how much longer a
-  // window that shows no button yet may take (dialogue types its line out first).
-  double settleSeconds = 1.0;
+  // Game seconds a scene is given to open (its curtain fades in), a tap to open its window
+  // (rows pop in, a scene change fades out), and how much longer a window that shows no button
+  // yet may take (dialogue types its line out first).
+  double startSeconds = 1.0;
+  double settleSeconds = 0.5;
   double patienceSeconds = 5.0;
 };
 
 // The scenes of the shipped resources (Scenes/*.json), on scripted services over them.
 LayoutSweep shippedSweep(const std::string& resourcesDir);
 
-std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, engine::Fonts& fonts);
+// `screens`, when given, learns how many screens were looked at.
+std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, engine::Fonts& fonts, int* screens = nullptr);
 
 // `moonpurr --check-layout`: prints every finding; 0 when there is none.
 int runLayoutCheck(const std::string& resourcesDir, std::ostream& out);
