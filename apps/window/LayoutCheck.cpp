@@ -475,13 +475,15 @@ class Prober {
   // try (those that the last tap brought into its window), or none when the taps left the scene.
   std::vector<int> probe(const std::vector<int>& path) {
     // A tap that takes the player to another scene does so at every shape and in every
-    // language; that scene is looked at on its own, so the way there is walked only once.
+    // language; that scene is looked at on its own, so the way there is walked only once. So is
+    // a tap that brings back the screen the scene opened with (a window's close button).
     std::string way = scene_ + "|" + player_->name + "|" + std::to_string(shape_.width);
     for (int index : path) way += "|" + std::to_string(index);
     if (leaves_.count(way)) return {};
     launch();
     std::vector<std::string> names;
-    Before before = look();
+    const Before opened = look();
+    Before before = opened;
     for (int index : path) {
       const std::vector<Button*> all = allButtons();
       names.push_back(all[static_cast<std::size_t>(index)]->gameObject().path());
@@ -497,6 +499,10 @@ class Prober {
         leaves_.insert(way);
         return {};
       }
+    }
+    if (!path.empty() && look().shown == opened.shown && UITouch::boolUIOn == opened.gate) {
+      leaves_.insert(way);
+      return {};
     }
     const std::string after = stepsText(names);
     ++screens_;
