@@ -477,9 +477,9 @@ class Prober {
     // A tap that takes the player to another scene does so at every shape and in every
     // language; that scene is looked at on its own, so the way there is walked only once. So is
     // a tap that brings back the screen the scene opened with (a window's close button).
-    std::string way = scene_ + "|" + player_->name + "|" + std::to_string(shape_.width);
+    std::string way = scene_ + "|" + player_->name;
     for (int index : path) way += "|" + std::to_string(index);
-    if (leaves_.count(way)) return {};
+    if (walked_.count(way)) return {};
     launch();
     std::vector<std::string> names;
     const Before opened = look();
@@ -496,12 +496,12 @@ class Prober {
         return {};
       }
       if (!runtime_.running() || world().activeSceneName() != scene_ || world().loadPending()) {
-        leaves_.insert(way);
+        walked_.insert(way);
         return {};
       }
     }
     if (!path.empty() && look().shown == opened.shown && UITouch::boolUIOn == opened.gate) {
-      leaves_.insert(way);
+      walked_.insert(way);
       return {};
     }
     const std::string after = stepsText(names);
@@ -554,7 +554,7 @@ class Prober {
   int screens_ = 0;
   std::vector<LayoutFinding> findings_;
   std::set<std::string> seen_;
-  std::set<std::string> leaves_;
+  std::set<std::string> walked_;
 };
 
 }  // namespace
