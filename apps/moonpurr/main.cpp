@@ -18,6 +18,7 @@
 #include "apps/driver/Soak.h"
 #include "apps/driver/TextMode.h"
 #include "apps/window/FontCheck.h"
+#include "apps/window/LayoutCheck.h"
 #include "apps/window/WindowApp.h"
 #include "engine/core/Log.h"
 #include "tools/contentcheck/ContentCheck.h"
@@ -38,7 +39,7 @@ std::string defaultResourcesDir() {
 }
 
 struct Options {
-  enum class Mode { Window, Play, Text, CheckContent, Soak };
+  enum class Mode { Window, Play, Text, CheckContent, CheckLayout, Soak };
   Mode mode = Mode::Window;
   std::vector<std::string> scripts;
   std::string saveDir;
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::Text;
     } else if (arg == "--check-content") {
       options.mode = Options::Mode::CheckContent;
+    } else if (arg == "--check-layout") {
+      options.mode = Options::Mode::CheckLayout;
     } else if (arg == "--dev") {
       options.developer = true;
     } else if (arg == "--screenshot") {
@@ -266,6 +269,8 @@ int main(int argc, char** argv) {
     }
     case Options::Mode::CheckContent:
       return contentcheck::runContentCheck(options.resourcesDir, std::cout, app::checkFonts);
+    case Options::Mode::CheckLayout:
+      return app::runLayoutCheck(options.resourcesDir, std::cout);
     case Options::Mode::Window: {
       const int status = app::runWindow(windowOptions(options));
       if (status != app::kNoDisplay) return status;

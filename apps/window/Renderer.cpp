@@ -23,16 +23,6 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-// Root canvases in hierarchy order, as the hit test finds them.
-void collectRootCanvases(const engine::GameObject& o, std::vector<const engine::Canvas*>& out) {
-  if (!o.activeInHierarchy()) return;
-  if (const auto* canvas = o.getComponent<engine::Canvas>()) {
-    out.push_back(canvas);
-    return;
-  }
-  for (std::size_t i = 0; i < o.childCount(); ++i) collectRootCanvases(o.child(i), out);
-}
-
 }  // namespace
 
 SDL_Rect toSdl(const engine::Rect& r, float screenHeight) {
@@ -78,12 +68,10 @@ void Renderer::draw(const engine::World& world) {
       if (button && button->interactable) pressed_ = button;
     }
   }
-  canvases_.clear();
-  for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases_);
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // The layers as the hit test stacks them.
+  canvases_ = engine::uiLayers(world);
   for (const engine::Canvas* canvas : canvases_) {
-    drawElement(canvas->gameObject(), engine::placeCanvas(*canvas, screen), whole, screen);
+    drawElement(canvas->gameObject(), engine::layerPlacement(*canvas, screen), whole, screen);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
@@ -168,7 +156,7 @@ void Renderer::drawElement(const engine::GameObject& o, const engine::UiPlacemen
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     const engine::GameObject& child = o.child(i);
-    if (!child.activeInHierarchy()) continue;
+    if (!child.activeInHierarchy() || engine::startsOwnLayer(child)) continue;
     drawElement(child, engine::placeChild(at, child), childClip, screen);
   }
 }

@@ -76,6 +76,21 @@ TEST_F(RendererTest, LabelsDrawInsideTheirRectangles) {
   }
 }
 
+// A title too long for its one line wraps out of its box; marked best-fit it shrinks and
+// stays inside, as the room's Korean button labels must.
+TEST_F(RendererTest, BestFitLabelsShrinkIntoTheirRectangles) {
+  engine::Text* text = window.object("Canvas/Panel/Title").getComponent<engine::Text>();
+  const std::string longTitle =
+      "Choose the language your witch speaks with her cats, her neighbours and the town elder every day";
+  EXPECT_GT(changedPixels("Canvas/Panel/Title", [&] { text->text = longTitle; }).second, 0)
+      << "the fault the option mends: the long title spills out of its box";
+  text->bestFit = true;
+  text->minSize = 8;
+  const auto [inside, outside] = changedPixels("Canvas/Panel/Title", [&] { text->text = longTitle + "!"; });
+  EXPECT_GT(inside, 80);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(RendererTest, EmojiIconsShowInColour) {
   window.render();
   const engine::Rect r = window.rectOf("Canvas/Panel/FishIcon");

@@ -284,9 +284,18 @@ VerticalAlign verticalOf(engine::TextAlignment a) {
   }
 }
 
-Pixmap renderLabel(Fonts& fonts, const LabelRequest& request) {
+namespace {
+
+// The lines of a label, wrapped and measured as they will be drawn.
+struct LaidOut {
+  std::vector<Line> lines;
+  int width = 0;
+  int height = 0;
+  bool anything = false;
+};
+
+LaidOut layOut(Shaper& shaper, const LabelRequest& request) {
   const float sizeScale = request.sizeScale;
-  Shaper shaper(fonts);
   const std::vector<MarkupSpan> spans = parseMarkup(request.text, request.base);
   std::vector<std::size_t> paragraphEnds;
   std::vector<Piece> pieces = piecesOf(spans, sizeScale, shaper, paragraphEnds);
@@ -314,22 +323,29 @@ Pixmap renderLabel(Fonts& fonts, const LabelRequest& request) {
 
   MarkupStyle emptyLine = request.base;
   emptyLine.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(emptyLine.size) * sizeScale)));
-  std::vector<Line> lines = breaker.take();
-  int width = 0;
-  int height = 0;
-  bool anything = false;
-  for (Line& line : lines) {
+  LaidOut out;
+  out.lines = breaker.take();
+  for (Line& line : out.lines) {
     finishLine(line, emptyLine, shaper);
-    width = std::max(width, line.width);
-    height += line.metrics.lineSkip;
-    anything = anything || !line.pieces.empty();
+    out.width = std::max(out.width, line.width);
+    out.height += line.metrics.lineSkip;
+    out.anything = out.anything || !line.pieces.empty();
   }
-  if (!anything || width <= 0) return {};
+  return out;
+}
+
+}  // namespace
+
+Pixmap renderLabel(Fonts& fonts, const LabelRequest& request) {
+  Shaper shaper(fonts);
+  const LaidOut laid = layOut(shaper, request);
+  const int width = laid.width;
+  if (!laid.anything || width <= 0) return {};
 
   const int pad = std::max(0, request.outline);
-  Pixmap out(width + 2 * pad, height + 2 * pad);
+  Pixmap out(width + 2 * pad, laid.height + 2 * pad);
   int y = pad;
-  for (const Line& line : lines) {
+  for (const Line& line : laid.lines) {
     int x = pad;
     if (request.align == HorizontalAlign::Center) x += (width - line.width) / 2;
     if (request.align == HorizontalAlign::Right) x += width - line.width;
@@ -343,6 +359,45 @@ Pixmap renderLabel(Fonts& fonts, const LabelRequest& request) {
   return out;
 }
 
+LabelSize measureLabel(Fonts& fonts, const LabelRequest& request) {
+  Shaper shaper(fonts);
+  const LaidOut laid = layOut(shaper, request);
+  if (!laid.anything || laid.width <= 0) return {};
+  return {laid.width, laid.height, static_cast<int>(laid.lines.size())};
+}
+
+LabelRequest labelRequest(const engine::Text& text, float boxWidth, float scale, int size) {
+  LabelRequest request;
+  request.text = text.text;
+  request.base.color = text.color;
+  request.base.size = size;
+  request.sizeScale = scale;
+  request.align = horizontalOf(text.alignment);
+  // A thin outline still reads at phone size: the game asks for half a unit on its title.
+  request.outline =
+      text.outlineWidth > 0.0f ? std::max(2, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+  request.outlineColor = text.outlineColor;
+  // A pixel of slack, so that a label sized to fit its text exactly does not wrap.
+  request.wrapWidth = boxWidth > 0.0f ? static_cast<int>(std::ceil(boxWidth)) + 1 : 0;
+  return request;
+}
+
+bool labelFits(const LabelSize& size, float boxWidth, float boxHeight) {
+  // The same pixel of slack as the wrapping, and one more across: a wrapped line is measured
+  // word by word and drawn whole, and kerning across the joins may add a pixel no one sees.
+  return static_cast<float>(size.width) <= std::ceil(boxWidth) + 2.0f &&
+         static_cast<float>(size.height) <= std::ceil(boxHeight) + 1.0f;
+}
+
+int fittedSize(Fonts& fonts, const engine::Text& text, float boxWidth, float boxHeight, float scale) {
+  if (!text.bestFit || text.text.empty()) return text.fontSize;
+  const int floor = std::min(text.fontSize, std::max(1, text.minSize));
+  for (int size = text.fontSize; size > floor; --size) {
+    if (labelFits(measureLabel(fonts, labelRequest(text, boxWidth, scale, size)), boxWidth, boxHeight)) return size;
+  }
+  return floor;
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 TextRenderer::~TextRenderer() {
@@ -351,21 +406,10 @@ TextRenderer::~TextRenderer() {
 
 void TextRenderer::draw(const engine::Text& text, const SDL_FRect& rect, float scale) {
   if (text.text.empty() || text.color.a <= 0.0f || scale <= 0.0f) return;
-  LabelRequest request;
-  request.text = text.text;
-  request.base.color = text.color;
-  request.base.size = text.fontSize;
-  request.sizeScale = scale;
-  request.align = horizontalOf(text.alignment);
-  // A thin outline still reads at phone size: the game asks for half a unit on its title.
-  request.outline =
-      text.outlineWidth > 0.0f ? std::max(2, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
-  request.outlineColor = text.outlineColor;
-  // A pixel of slack, so that a label sized to fit its text exactly does not wrap.
-  request.wrapWidth = rect.w > 0.0f ? static_cast<int>(std::ceil(rect.w)) + 1 : 0;
+  LabelRequest request = labelRequest(text, rect.w, scale, text.fontSize);
 
   // The label's text and everything that changes its picture, the numbers as raw bytes: this
-  // runs for every label every frame.
+  // runs for every label every frame. A best-fit label's size also hangs on its box's height.
   key_.assign(text.text);
   auto addBytes = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
   addBytes(text.color);
@@ -375,10 +419,16 @@ void TextRenderer::draw(const engine::Text& text, const SDL_FRect& rect, float s
   addBytes(request.outline);
   addBytes(request.wrapWidth);
   addBytes(request.align);
+  if (text.bestFit) {
+    addBytes(text.minSize);
+    addBytes(rect.h);
+  }
 
   auto it = cache_.find(key_);
   if (it == cache_.end()) {
     Entry entry;
+    // Only a label not drawn before is fitted: the search measures it at every size it tries.
+    request.base.size = fittedSize(fonts_, text, rect.w, rect.h, scale);
     Pixmap pixels = renderLabel(fonts_, request);
     if (pixels.width > 0 && pixels.height > 0) {
       entry.texture =

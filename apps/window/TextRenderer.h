@@ -41,6 +41,23 @@ struct LabelRequest {
 // within it. Empty (0 x 0) when there is nothing to draw.
 Pixmap renderLabel(Fonts& fonts, const LabelRequest& request);
 
+// The size of the picture renderLabel would make, outline left out, and its line count.
+struct LabelSize {
+  int width = 0;
+  int height = 0;
+  int lines = 0;
+};
+LabelSize measureLabel(Fonts& fonts, const LabelRequest& request);
+
+// How a label is drawn in a box `boxWidth` pixels wide at `scale` pixels per canvas unit, with
+// its base size `size` (in canvas units).
+LabelRequest labelRequest(const engine::Text& text, float boxWidth, float scale, int size);
+// Whether measured lines lie within a box (with the wrapping's pixel of slack).
+bool labelFits(const LabelSize& size, float boxWidth, float boxHeight);
+// The base size a label is drawn at in its box: its own, or for a best-fit label the largest
+// from its own down to its floor (minSize) whose lines fit.
+int fittedSize(Fonts& fonts, const engine::Text& text, float boxWidth, float boxHeight, float scale);
+
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, Fonts& fonts);

@@ -50,11 +50,12 @@ void applyRect(RectTransform& rect, const Json& block, const Site& site) {
 }
 
 void addCanvas(GameObject& o, const Json& block, const Site& site) {
-  checkKeys(block, {"sortingOrder", "match", "reference"}, site);
+  checkKeys(block, {"sortingOrder", "match", "reference", "override"}, site);
   auto& c = o.addComponent<Canvas>();
   readIf(block, "sortingOrder", site, c.sortingOrder, readInt);
   readIf(block, "match", site, c.matchWidthOrHeight, readFloat);
   readIf(block, "reference", site, c.referenceResolution, readVec2);
+  readIf(block, "override", site, c.overrideSorting, readBool);
 }
 
 void addImage(GameObject& o, const Json& block, const Site& site) {
@@ -66,7 +67,7 @@ void addImage(GameObject& o, const Json& block, const Site& site) {
 }
 
 void addText(GameObject& o, const Json& block, const Site& site) {
-  checkKeys(block, {"text", "size", "color", "align", "outline", "outlineColor", "touch"}, site);
+  checkKeys(block, {"text", "size", "color", "align", "outline", "outlineColor", "touch", "bestFit", "minSize"}, site);
   auto& text = o.addComponent<Text>();
   readIf(block, "text", site, text.text, readString);
   readIf(block, "size", site, text.fontSize, readInt);
@@ -75,6 +76,8 @@ void addText(GameObject& o, const Json& block, const Site& site) {
   readIf(block, "outline", site, text.outlineWidth, readFloat);
   readIf(block, "outlineColor", site, text.outlineColor, readColor);
   readIf(block, "touch", site, text.takesTouches, readBool);
+  readIf(block, "bestFit", site, text.bestFit, readBool);
+  readIf(block, "minSize", site, text.minSize, readInt);
 }
 
 void addButton(GameObject& o, const Json& block, const Site& site, SceneLinks& links) {

@@ -158,6 +158,29 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"empty floor", {1200, 50}, {}, false}),
     ByLabel{});
 
+// A popup kept in the menu's prefab opens above a board on a higher canvas than the menu's:
+// its nested canvas sorts on its own, yet keeps the menu canvas's scale (2 at 2560 x 1440).
+TEST_F(PointerRouterTest, ANestedCanvasWithItsOwnSortingLiesAboveAHigherCanvas) {
+  world.input().setScreenSize({2560, 1440});
+  GameObject& menu = canvas("Menu", 1);
+  button(menu, "MenuButton", {700, 100, 200, 100});
+  GameObject& bag = world.createObject("Bag", &menu);
+  Canvas& layer = bag.addComponent<Canvas>();
+  layer.sortingOrder = 8;
+  layer.overrideSorting = true;
+  button(bag, "Sell", {100, 100, 200, 100});
+  GameObject& board = canvas("Board", 5);
+  panel(board, "Backdrop", {0, 0, 1280, 720});
+
+  tap({400, 300});
+  EXPECT_EQ(take(), (Lines{"press Sell", "release Sell", "click Sell"}));
+  tap({1600, 300});
+  EXPECT_EQ(take(), Lines{}) << "the board's backdrop covers the menu's own buttons";
+  layer.overrideSorting = false;
+  tap({400, 300});
+  EXPECT_EQ(take(), Lines{}) << "without its own sorting the popup lies with the menu, under the board";
+}
+
 TEST_F(TapTargetsTest, ReleasingOffTheButtonReleasesItWithoutAClick) {
   press({200, 150});
   moveTo({800, 600});

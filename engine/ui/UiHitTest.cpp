@@ -24,23 +24,22 @@ Rect intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Canvases that have no canvas above them, in hierarchy order.
-void collectRootCanvases(const GameObject& o, std::vector<const Canvas*>& out) {
+// Root canvases and the nested canvases with a sorting of their own, in hierarchy order.
+void collectLayers(const GameObject& o, bool inCanvas, std::vector<const Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
-  if (const auto* canvas = o.getComponent<Canvas>()) {
+  if (const auto* canvas = o.getComponent<Canvas>(); canvas && (!inCanvas || canvas->overrideSorting)) {
     out.push_back(canvas);
-    return;
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) collectRootCanvases(o.child(i), out);
+  const bool below = inCanvas || o.getComponent<Canvas>() != nullptr;
+  for (std::size_t i = 0; i < o.childCount(); ++i) collectLayers(o.child(i), below, out);
 }
 
 class Probe {
  public:
-  Probe(Vec2 point, Vec2 screenSize) : point_(point), screen_(screenSize) {}
+  Probe(Vec2 point, Vec2 screenSize, const Rect& reach) : point_(point), screen_(screenSize), reach_(reach) {}
 
   GameObject* topmostIn(const Canvas& canvas) const {
-    const GameObject& root = canvas.gameObject();
-    return visit(root, placeCanvas(canvas, screen_), Rect{0.0f, 0.0f, screen_.x, screen_.y});
+    return visit(canvas.gameObject(), layerPlacement(canvas, screen_), reach_);
   }
 
  private:
@@ -53,7 +52,7 @@ class Probe {
     }
     for (std::size_t i = o.childCount(); i-- > 0;) {
       const GameObject& child = o.child(i);
-      if (!child.activeInHierarchy()) continue;
+      if (!child.activeInHierarchy() || startsOwnLayer(child)) continue;
       if (GameObject* hit = visit(child, placeChild(at, child), childClip)) return hit;
     }
     if (!takesTouches(o) || !clip.contains(point_)) return nullptr;
@@ -64,17 +63,37 @@ class Probe {
 
   Vec2 point_;
   Vec2 screen_;
+  Rect reach_;
 };
 
 }  // namespace
 
-GameObject* uiElementAt(const World& world, Vec2 screenPoint) {
-  std::vector<const Canvas*> canvases;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) collectRootCanvases(world.root(i), canvases);
-  // Highest sorting order first; among equals, the later canvas lies on top.
-  std::stable_sort(canvases.begin(), canvases.end(),
+std::vector<const Canvas*> uiLayers(const World& world) {
+  std::vector<const Canvas*> layers;
+  for (std::size_t i = 0; i < world.rootCount(); ++i) collectLayers(world.root(i), false, layers);
+  std::stable_sort(layers.begin(), layers.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  const Probe probe(screenPoint, world.input().screenSize());
+  return layers;
+}
+
+bool startsOwnLayer(const GameObject& object) {
+  const auto* canvas = object.getComponent<Canvas>();
+  return canvas && canvas->overrideSorting && object.parent() && rootCanvasOf(*object.parent());
+}
+
+UiPlacement layerPlacement(const Canvas& layer, Vec2 screenSize) {
+  return startsOwnLayer(layer.gameObject()) ? placement(layer.gameObject(), screenSize) : placeCanvas(layer, screenSize);
+}
+
+GameObject* uiElementAt(const World& world, Vec2 screenPoint) {
+  const Vec2 screen = world.input().screenSize();
+  return uiElementAt(world, screenPoint, Rect{0.0f, 0.0f, screen.x, screen.y});
+}
+
+GameObject* uiElementAt(const World& world, Vec2 screenPoint, const Rect& reach) {
+  // Highest sorting order first; among equals, the later canvas lies on top.
+  const std::vector<const Canvas*> canvases = uiLayers(world);
+  const Probe probe(screenPoint, world.input().screenSize(), reach);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     if (GameObject* hit = probe.topmostIn(**it)) return hit;
   }

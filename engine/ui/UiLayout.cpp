@@ -17,7 +17,11 @@ float uiScaleFactor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthO
 }
 
 float canvasScaleFactor(const Canvas& canvas, Vec2 screenSize) {
-  return uiScaleFactor(screenSize, canvas.referenceResolution, canvas.matchWidthOrHeight);
+  float match = canvas.matchWidthOrHeight;
+  if (canvas.heightMatchFromAspect > 0.0f && screenSize.x > 0.0f && screenSize.y > 0.0f) {
+    match = screenSize.x / screenSize.y < canvas.heightMatchFromAspect ? 0.0f : 1.0f;
+  }
+  return uiScaleFactor(screenSize, canvas.referenceResolution, match);
 }
 
 const Canvas* rootCanvasOf(const GameObject& object) {

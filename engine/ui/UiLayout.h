@@ -20,6 +20,7 @@ namespace engine {
 // so that match 0 keeps the reference width across the screen, 1 the reference height, and
 // values between blend the two.
 float uiScaleFactor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
+// A canvas's factor on a screen: its match factor, or the one its aspect rule picks there.
 float canvasScaleFactor(const Canvas& canvas, Vec2 screenSize);
 
 // The outermost canvas above an object (itself included); nullptr when it is in no canvas. Its

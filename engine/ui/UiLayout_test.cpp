@@ -56,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                                            ScaleCase{{1024, 768}, 0.5f, 0.9237604f},
                                            ScaleCase{{2560, 1440}, 0.0f, 2.0f}, ScaleCase{{2560, 1440}, 1.0f, 2.0f}));
 
+// A canvas fitted when the scene opened on one screen and drawn on another (a window resized,
+// a phone turned): the aspect rule picks the match for the screen it is drawn on, whatever
+// match was left from before.
+TEST(CanvasAspectRule, MatchFollowsTheScreenItIsDrawnOn) {
+  Canvas canvas;
+  canvas.heightMatchFromAspect = 1.5f;
+  canvas.matchWidthOrHeight = 1.0f;  // fitted on a wide phone
+  // 4:3 by width: 1024 / 1280, so the reference width still spans the screen.
+  EXPECT_NEAR(canvasScaleFactor(canvas, {1024, 768}), 0.8f, 1e-4f);
+  canvas.matchWidthOrHeight = 0.0f;  // fitted on a tablet
+  // A wide phone by height: 1080 / 720.
+  EXPECT_NEAR(canvasScaleFactor(canvas, {2400, 1080}), 1.5f, 1e-4f);
+  // Exactly 3:2 already counts as wide.
+  EXPECT_NEAR(canvasScaleFactor(canvas, {1440, 960}), 4.0f / 3.0f, 1e-4f);
+}
+
 struct AnchorCase {
   const char* label;
   RectTransform rect;

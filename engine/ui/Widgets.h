@@ -23,6 +23,14 @@ class Canvas : public Component {
   Vec2 referenceResolution{1280.0f, 720.0f};
   // 0 scales by width, 1 by height, values between blend the two (logarithmically).
   float matchWidthOrHeight = 0.0f;
+  // Above 0: the match follows the screen the canvas is drawn on, by width on screens
+  // narrower than this width-to-height ratio and by height on the rest, so a window resized
+  // or a phone turned after the scene opened still keeps every corner button on the screen.
+  float heightMatchFromAspect = 0.0f;
+  // A canvas inside another that draws (and takes taps) as a layer of its own at its own
+  // sorting order, keeping the scale of the canvas it sits in: a popup kept with its manager
+  // in one prefab can still open above a window of another canvas.
+  bool overrideSorting = false;
 };
 
 // A picture: a sprite by resource path, tinted. Takes touches unless told otherwise, so a panel
@@ -50,6 +58,11 @@ class Text : public Component {
   float outlineWidth = 0.0f;
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   bool takesTouches = false;
+  // A label whose words may run long (a Korean name, a long title) shrinks until it fits its
+  // box, but never below minSize: past that it would be unreadable on a phone, and an overflow
+  // is a layout fault the layout check reports.
+  bool bestFit = false;
+  int minSize = 14;
 };
 
 // One named action behind a button event: "Class.Handler", the behaviour it runs on (scripts

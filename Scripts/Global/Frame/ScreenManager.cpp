@@ -16,6 +16,8 @@ void ScreenManager::awake() {
   if (!root) return;
   const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
   root->matchWidthOrHeight = ratio < kHeightFromRatio ? 0.0f : 1.0f;
+  // The same rule again on whatever screen the canvas is drawn on later.
+  root->heightMatchFromAspect = kHeightFromRatio;
 }
 
 ENGINE_CLASS(ScreenManager) {}
