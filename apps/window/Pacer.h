@@ -22,6 +22,16 @@ class Pacer {
   // `refreshRate` is the display's, in frames a second; 0 or less when the display does not say.
   explicit Pacer(int refreshRate);
 
+  // How long the screen must stay unchanged before the window rests: something moving less than
+  // a pixel a frame (a cat slowing to a stop) changes the screen only every few frames, and must
+  // not be drawn at the resting rate in jumps.
+  static constexpr engine::Ticks kSettleTime = engine::kTicksPerSecond / 2;
+
+  // Counts a frame of `duration` that did or did not change the screen.
+  void noteFrame(bool changed, engine::Ticks duration) { unchangedFor_ = changed ? 0 : unchangedFor_ + duration; }
+  // Whether the screen has stood still long enough to rest.
+  bool settled() const { return unchangedFor_ >= kSettleTime; }
+
   engine::Ticks busyFrame() const { return busyFrame_; }
   engine::Ticks idleFrame() const { return idleFrame_; }
 
@@ -33,6 +43,7 @@ class Pacer {
  private:
   engine::Ticks busyFrame_;
   engine::Ticks idleFrame_;
+  engine::Ticks unchangedFor_ = 0;
 };
 
 // Whether a clip that plays once (a curtain opening, a cat's jump) is still running: the window

@@ -56,6 +56,24 @@ TEST(PacerTest, AnIdleFrameStaysUnderTheWorldsCapOnAFrame) {
   EXPECT_GE(Pacer(1).idleFrame(), Pacer(1).busyFrame()) << "a 1 Hz display is never outpaced";
 }
 
+TEST(PacerTest, RestsOnlyOnceTheScreenHasStoodStill) {
+  Pacer pacer(60);
+  EXPECT_FALSE(pacer.settled()) << "a window that has drawn nothing yet";
+  Ticks still = 0;
+  // A cat slowing down: the screen changes every third frame, never long enough to rest.
+  for (int i = 0; i < 120; ++i) {
+    pacer.noteFrame(i % 3 == 0, engine::kFrameAt60);
+    EXPECT_FALSE(pacer.settled()) << "frame " << i;
+  }
+  while (!pacer.settled()) {
+    pacer.noteFrame(false, engine::kFrameAt60);
+    still += engine::kFrameAt60;
+  }
+  EXPECT_EQ(still, Pacer::kSettleTime - 2 * engine::kFrameAt60) << "half a second after the last change";
+  pacer.noteFrame(true, engine::kFrameAt60);
+  EXPECT_FALSE(pacer.settled()) << "a tap wakes it at once";
+}
+
 class Countdown : public engine::Behaviour {
  public:
   std::vector<Ticks> woke;
