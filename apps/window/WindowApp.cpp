@@ -98,21 +98,21 @@ int runFrames(GameWindow& window, GameRuntime& runtime, Renderer& draw, double w
     engine::World& world = runtime.world();
     engine::Input& input = world.input();
     try {
-      if (&world != shownWorld || world.sceneLoads() != shownLoads) {
-        // A new scene, still behind its curtain: everything it can show is painted now, and the
-        // time that took belongs to the load, not to the curtain's fade.
-        shownWorld = &world;
-        shownLoads = world.sceneLoads();
-        draw.prepaint(world);
-        drawnOnce = false;
-        clock.tick(SDL_GetPerformanceCounter());
-      }
       input.beginFrame();
       const bool events = eventsWaiting();
       if (!window.pollEvents(input)) break;
       const engine::Vec2 screen = input.screenSize();
       services.setScreenSize({static_cast<int>(screen.x), static_cast<int>(screen.y)});
       input.setMobile(services.device().isMobile());
+      if (&world != shownWorld || world.sceneLoads() != shownLoads) {
+        // A new scene, still behind its curtain: everything it can show is painted now, at this
+        // frame's window size, and the time that took belongs to the load, not to the fade.
+        shownWorld = &world;
+        shownLoads = world.sceneLoads();
+        draw.prepaint(world);
+        drawnOnce = false;
+        clock.tick(SDL_GetPerformanceCounter());
+      }
       bool changed = false;
       const engine::Ticks frameTime = clock.tick(SDL_GetPerformanceCounter());
       world.frame(frameTime, [&] {
