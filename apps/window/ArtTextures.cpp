@@ -184,13 +184,23 @@ ArtTexture ArtTextures::texture(std::string_view path, float drawnWidth, float d
   return standIn(path, standInPaintSize(drawnWidth), standInPaintSize(drawnHeight));
 }
 
+void ArtTextures::prepaint(std::string_view path, float drawnWidth, float drawnHeight) {
+  scratch_.assign(path);
+  if (loadShipped(scratch_, path)) return;
+  const int w = std::max(1, static_cast<int>(std::lround(drawnWidth)));
+  const int h = std::max(1, static_cast<int>(std::lround(drawnHeight)));
+  standIn(path, w, h);
+  standIns_.find(scratch_)->second.keptForScene = scene_;
+  paths_.insert(std::string(path));
+}
+
 void ArtTextures::endFrame() {
   ++frame_;
   // Sizes a popup passed through while opening are let go a few seconds later.
   constexpr std::uint64_t kKeepFrames = 180;
   if (frame_ % 60 != 0) return;
   for (auto it = standIns_.begin(); it != standIns_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
+    if (it->second.keptForScene != scene_ && frame_ - it->second.lastUsed > kKeepFrames) {
       SDL_DestroyTexture(it->second.art.texture);
       it = standIns_.erase(it);
     } else {

@@ -51,6 +51,11 @@ class ArtTextures {
   ArtTexture texture(std::string_view path, float drawnWidth, float drawnHeight);
   // Call once a frame: stand-ins not drawn for a while give their textures back.
   void endFrame();
+  // A new scene is in: what the last one prepainted may be let go like any other stand-in.
+  void newScene() { ++scene_; }
+  // Paints the stand-in for `path` at this size now, while the curtain still covers the scene,
+  // and keeps it for as long as this scene lasts: a window opened a minute later shows at once.
+  void prepaint(std::string_view path, float drawnWidth, float drawnHeight);
 
   std::size_t cachedTextures() const { return shipped_.size() + standIns_.size(); }
 
@@ -58,6 +63,7 @@ class ArtTextures {
   struct Entry {
     ArtTexture art;
     std::uint64_t lastUsed = 0;
+    std::uint64_t keptForScene = 0;  // the scene that prepainted it, kept while that one lasts
   };
   const ArtTexture* loadShipped(const std::string& key, std::string_view path);
   ArtTexture standIn(std::string_view path, int width, int height);
@@ -74,6 +80,7 @@ class ArtTextures {
   std::unordered_map<std::string, std::uint64_t> sizesAsked_;  // path + size -> frame last asked
   std::string scratch_;
   std::uint64_t frame_ = 0;
+  std::uint64_t scene_ = 1;
 };
 
 }  // namespace app

@@ -43,13 +43,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const char* title, int width, int h
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+  // Vsync is asked for, but a driver may claim it and not wait: the frame loop paces itself.
+  return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
 }
 
-GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-    : window_(window), renderer_(renderer), vsync_(vsync) {
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
   readSizes();
 }
 

@@ -39,8 +39,6 @@ class GameWindow {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  // Whether presenting waits for the display's refresh (else the caller paces the frames).
-  bool vsync() const { return vsync_; }
   engine::Vec2 drawableSize() const { return bridge_.drawableSize(); }
 
   // This frame's events into `input` (call after Input::beginFrame), and the drawable size as
@@ -48,12 +46,11 @@ class GameWindow {
   bool pollEvents(engine::Input& input);
 
  private:
-  GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+  GameWindow(SDL_Window* window, SDL_Renderer* renderer);
   void readSizes();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  bool vsync_;
   InputBridge bridge_;
 };
 

@@ -37,7 +37,30 @@ Renderer::Renderer(SDL_Renderer* renderer, engine::Resources* resources, const e
                    Fonts& fonts)
     : renderer_(renderer), art_(renderer, resources, manifest, fonts), text_(renderer, fonts) {}
 
+void Renderer::mix(const void* data, std::size_t size) {
+  // FNV-1a: cheap, and a changed byte anywhere changes the result.
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) fingerprint_ = (fingerprint_ ^ bytes[i]) * 1099511628211ull;
+}
+
+void Renderer::mixColor(const engine::Color& c) {
+  const Uint8 rgba[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  mix(rgba, sizeof rgba);
+}
+
+std::uint64_t Renderer::signature(const engine::World& world) {
+  measuring_ = true;
+  fingerprint_ = 14695981039346656037ull;
+  draw(world);
+  measuring_ = false;
+  return fingerprint_;
+}
+
 void Renderer::fill(const SDL_Rect& r, const engine::Color& c) {
+  if (measuring_) {
+    mix(r);
+    return mixColor(c);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   SDL_RenderFillRect(renderer_, &r);
@@ -55,7 +78,7 @@ SDL_Texture* Renderer::prepare(const ArtTexture& art, const engine::Color& tint)
 void Renderer::draw(const engine::World& world) {
   const engine::Vec2 screen = world.input().screenSize();
   const SDL_Rect whole{0, 0, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))};
-  SDL_RenderSetClipRect(renderer_, &whole);
+  if (!measuring_) SDL_RenderSetClipRect(renderer_, &whole);
   clip_ = whole;
   const engine::Camera* camera = engine::mainCamera(world);
   fill(whole, camera ? camera->background : kNoCameraBackground);
@@ -73,9 +96,43 @@ void Renderer::draw(const engine::World& world) {
   for (const engine::Canvas* canvas : canvases_) {
     drawElement(canvas->gameObject(), engine::layerPlacement(*canvas, screen), whole, screen);
   }
+  if (measuring_) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   art_.endFrame();
+}
+
+void Renderer::prepaint(const engine::World& world) {
+  art_.newScene();
+  // What shows at once, labels included, exactly as the first frame will ask for it.
+  draw(world);
+  const engine::Vec2 screen = world.input().screenSize();
+  if (const engine::Camera* camera = engine::mainCamera(world)) {
+    found_.clear();
+    world.findComponents(found_, true);
+    for (const engine::SpriteRenderer* s : found_) {
+      const float z = s->gameObject().position().z;
+      const engine::Rect b = engine::spriteBounds(*s);
+      const engine::Vec3 low = engine::worldToScreen(*camera, {b.x, b.y, z});
+      const engine::Vec3 high = engine::worldToScreen(*camera, {b.x + b.width, b.y + b.height, z});
+      if (!s->sprite.empty()) art_.prepaint(s->sprite, std::abs(high.x - low.x), std::abs(high.y - low.y));
+    }
+  }
+  // Then every hidden window, at the size it will open to.
+  std::vector<const engine::Canvas*> canvases;
+  world.findComponents(canvases, true);
+  for (const engine::Canvas* canvas : canvases) {
+    if (canvas->gameObject().getComponentInParent<engine::Canvas>() != canvas) continue;
+    prepaintElement(canvas->gameObject(), engine::placeCanvas(*canvas, screen), screen);
+  }
+}
+
+void Renderer::prepaintElement(const engine::GameObject& o, const engine::UiPlacement& at, engine::Vec2 screen) {
+  if (const auto* image = o.getComponent<engine::Image>(); image && !image->sprite.empty()) {
+    const engine::Rect r = at.screenRect();
+    if (r.width >= 1.0f && r.height >= 1.0f) art_.prepaint(image->sprite, r.width, r.height);
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) prepaintElement(o.child(i), engine::placeChild(at, o.child(i)), screen);
 }
 
 void Renderer::drawSprites(const engine::World& world, engine::Vec2 screen) {
@@ -97,12 +154,19 @@ void Renderer::drawSprites(const engine::World& world, engine::Vec2 screen) {
                                 std::abs(high.y - low.y)};
     const SDL_Rect dst = toSdl(onScreen, screen.y);
     if (dst.w <= 0 || dst.h <= 0 || !SDL_HasIntersection(&dst, &whole)) continue;
-    SDL_Texture* texture = prepare(art_.texture(s.sprite, onScreen.width, onScreen.height), s.color);
-    if (!texture) continue;
     const engine::Vec3 scale = s.gameObject().lossyScale();
     int flip = SDL_FLIP_NONE;
     if (s.flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    if (measuring_) {
+      mix(s.sprite.data(), s.sprite.size());
+      mix(dst);
+      mix(flip);
+      mixColor(s.color);
+      continue;
+    }
+    SDL_Texture* texture = prepare(art_.texture(s.sprite, onScreen.width, onScreen.height), s.color);
+    if (!texture) continue;
     SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 }
@@ -118,11 +182,20 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& r, bool
   if (dst.w <= 0 || dst.h <= 0) return;
   // No sprite: a plain tinted rectangle, as a dimming backdrop is.
   if (image.sprite.empty()) return fill(dst, c);
-  SDL_Texture* texture = prepare(art_.texture(image.sprite, r.width, r.height), c);
-  if (!texture) return;
   int flip = SDL_FLIP_NONE;
   if (mirrorX) flip |= SDL_FLIP_HORIZONTAL;
   if (mirrorY) flip |= SDL_FLIP_VERTICAL;
+  if (measuring_) {
+    mix(image.sprite.data(), image.sprite.size());
+    mix(dst);
+    mix(flip);
+    // The painting's size, not only where it lands: a popup easing in shows a finer picture.
+    mix(r.width);
+    mix(r.height);
+    return mixColor(c);
+  }
+  SDL_Texture* texture = prepare(art_.texture(image.sprite, r.width, r.height), c);
+  if (!texture) return;
   if (flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
   } else {
@@ -133,6 +206,7 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& r, bool
 void Renderer::clipTo(const SDL_Rect& clip) {
   if (SDL_RectEquals(&clip, &clip_)) return;
   clip_ = clip;
+  if (measuring_) return mix(clip);
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -147,7 +221,19 @@ void Renderer::drawElement(const engine::GameObject& o, const engine::UiPlacemen
     const SDL_Rect box = toSdl(r, screen.y);
     const SDL_FRect fbox{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
                          static_cast<float>(box.h)};
-    text_.draw(*label, fbox, std::abs(at.scale.y));
+    const float scale = std::abs(at.scale.y);
+    if (measuring_) {
+      mix(label->text.data(), label->text.size());
+      mix(fbox);
+      mix(scale);
+      mix(label->fontSize);
+      mix(label->alignment);
+      mix(label->outlineWidth);
+      mixColor(label->color);
+      mixColor(label->outlineColor);
+    } else {
+      text_.draw(*label, fbox, scale);
+    }
   }
   SDL_Rect childClip = clip;
   if (const auto* scroll = o.getComponent<engine::ScrollView>()) {

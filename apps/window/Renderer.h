@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "apps/window/ArtTextures.h"
@@ -29,6 +31,13 @@ class Renderer {
 
   // Clears the target and draws the world; presenting is the caller's.
   void draw(const engine::World& world);
+  // A fingerprint of what draw() would put on screen (every rectangle, picture, tint and label),
+  // found by walking the world without drawing: the window skips drawing frames that would look
+  // like the one on screen.
+  std::uint64_t signature(const engine::World& world);
+  // Behind the curtain of a newly loaded scene: lays out and paints everything the scene can
+  // show, hidden windows included, so no frame after the curtain opens stalls on painting.
+  void prepaint(const engine::World& world);
 
   TextRenderer& text() { return text_; }
   ArtTextures& art() { return art_; }
@@ -46,12 +55,22 @@ class Renderer {
   // Sets the tint and blending of a texture for one draw; null when there is none.
   SDL_Texture* prepare(const ArtTexture& art, const engine::Color& tint);
   void clipTo(const SDL_Rect& clip);
+  void mix(const void* data, std::size_t size);
+  template <class T>
+  void mix(const T& value) {
+    mix(&value, sizeof value);
+  }
+  void mixColor(const engine::Color& c);
+  void prepaintElement(const engine::GameObject& o, const engine::UiPlacement& at, engine::Vec2 screen);
 
   SDL_Renderer* renderer_;
   ArtTextures art_;
   TextRenderer text_;
   const engine::Button* pressed_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
+  // While measuring, the drawing calls only add to the fingerprint.
+  bool measuring_ = false;
+  std::uint64_t fingerprint_ = 0;
   std::vector<Sprite> sprites_;
   std::vector<engine::SpriteRenderer*> found_;
   std::vector<const engine::Canvas*> canvases_;

@@ -74,6 +74,19 @@ std::size_t SequenceRunner::runningCount() const {
   return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done; }));
 }
 
+Ticks SequenceRunner::untilNextWake() const {
+  Ticks soonest = -1;
+  for (const auto& s : states_) {
+    if (s->done || s->cancelled) continue;
+    Ticks wait = 0;
+    if (s->wait == SequenceState::Wait::Time) wait = std::max<Ticks>(0, s->wakeAt - now_);
+    // Waiting on a sequence that is still running: that one's own wait says when.
+    if (s->wait == SequenceState::Wait::Sequence && isRunning(s->waitOn)) continue;
+    if (soonest < 0 || wait < soonest) soonest = wait;
+  }
+  return soonest;
+}
+
 bool SequenceRunner::due(const SequenceState& s) const {
   if (s.done || s.running || s.suspendedFrame >= frame_) return false;
   switch (s.wait) {

@@ -54,6 +54,10 @@ class SequenceRunner {
   Ticks now() const { return now_; }
   std::uint64_t frame() const { return frame_; }
   std::size_t runningCount() const;
+  // Game time from this frame's start until the earliest running sequence wants to resume: 0
+  // when one waits for the next frame (or on a sequence that has ended), -1 when none waits at
+  // all. A front-end that draws fewer frames while nothing moves wakes up in time by it.
+  Ticks untilNextWake() const;
   // Ends every sequence without resuming it (the world is going away).
   void clear();
 

@@ -142,6 +142,7 @@ void World::loadSceneNow(const std::string& name) {
   if (!sceneSource_) throw std::logic_error("no scene source to load '" + name + "' from");
   unloadScene();
   activeScene_ = name;
+  ++sceneLoads_;
   const std::size_t firstNew = sceneRoots_.size();
   beginBuild();
   try {
@@ -153,6 +154,11 @@ void World::loadSceneNow(const std::string& name) {
   std::vector<GameObject*> built;
   for (std::size_t i = firstNew; i < sceneRoots_.size(); ++i) built.push_back(sceneRoots_[i].get());
   endBuild(built);
+}
+
+Ticks World::untilFrameWanted() const {
+  if (loadPending() || !pendingStarts_.empty()) return 0;
+  return sequences_.untilNextWake();
 }
 
 float World::deltaTime() const {

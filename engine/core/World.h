@@ -100,6 +100,8 @@ class World {
   void loadSceneNow(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
   bool loadPending() const { return !pendingScene_.empty(); }
+  // How many scenes were loaded so far: a front-end sees a new scene arrive by it.
+  std::uint64_t sceneLoads() const { return sceneLoads_; }
 
   // --- frames ---------------------------------------------------------------------------
   // Runs one frame of `frameDuration` (capped at 1/3 s, as a stalled device would be).
@@ -112,6 +114,12 @@ class World {
   float fixedDeltaTime() const { return static_cast<float>(secondsFromTicks(kFixedStep)); }
   bool inFixedStep() const { return inFixedStep_; }
   std::uint64_t frameCount() const { return frameCount_; }
+  // Game time until the world next needs a frame of its own accord: 0 while the next frame has
+  // work (a load or first updates pending, a sequence waiting one frame), the time to the
+  // earliest timed wait otherwise, -1 when nothing waits. Behaviours that change what is drawn
+  // in their frame updates are not seen here; the front-end compares what it drew for those.
+  Ticks untilFrameWanted() const;
+  bool wantsFrames() const { return untilFrameWanted() == 0; }
 
   Input& input() { return input_; }
   const Input& input() const { return input_; }
@@ -154,6 +162,7 @@ class World {
   Ticks frameDelta_ = 0;
   Ticks fixedAccumulator_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::uint64_t sceneLoads_ = 0;
   bool inFixedStep_ = false;
   bool tearingDown_ = false;
 };

@@ -72,8 +72,7 @@ class WindowFixture {
   }
 
   void render() {
-    if (!draw_) draw_ = std::make_unique<Renderer>(renderer_, &resources_, manifest_, *fonts_);
-    draw_->draw(*world_);
+    renderer().draw(*world_);
     SDL_RenderPresent(renderer_);
   }
 
@@ -95,7 +94,10 @@ class WindowFixture {
   }
   int width() const { return surface_->w; }
   SDL_Surface* surface() const { return surface_; }
-  Renderer& renderer() { return *draw_; }
+  Renderer& renderer() {
+    if (!draw_) draw_ = std::make_unique<Renderer>(renderer_, &resources_, manifest_, *fonts_);
+    return *draw_;
+  }
 
  private:
   engine::FileResources resources_;
