@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "apps/runtime/GameRuntime.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "Scripts/WitchFarm/CropsManager.h"
 #include "Scripts/WitchRoom/TitleManager.h"
+#include "apps/runtime/GameRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/SeededRandom.h"

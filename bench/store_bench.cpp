@@ -105,9 +105,15 @@ void BM_OpenSave(benchmark::State& state) {
     for (int i = 0; i < keys; ++i) {
       const std::string id = std::to_string(i);
       switch (i % 3) {
-        case 0: store.setInt("saveMyInventoryCount" + id, i); break;
-        case 1: store.setFloat("saveFurniturePositionX" + id, static_cast<float>(i) * 0.5f); break;
-        default: store.setString("saveForest" + id + "ResetTime", "2024-05-01 10:00:00"); break;
+        case 0:
+          store.setInt("saveMyInventoryCount" + id, i);
+          break;
+        case 1:
+          store.setFloat("saveFurniturePositionX" + id, static_cast<float>(i) * 0.5f);
+          break;
+        default:
+          store.setString("saveForest" + id + "ResetTime", "2024-05-01 10:00:00");
+          break;
       }
     }
   }

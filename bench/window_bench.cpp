@@ -18,10 +18,10 @@
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/window/Fonts.h"
 #include "apps/window/Renderer.h"
-#include "tests/support/WindowFixture.h"
 #include "engine/services/ArtManifest.h"
 #include "engine/services/FileResources.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/WindowFixture.h"
 
 namespace app {
 namespace {

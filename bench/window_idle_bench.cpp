@@ -96,7 +96,8 @@ void runIdle(benchmark::State& state, const std::string& script, bool animate) {
     const double cpuBefore = cpuSeconds();
     const Uint64 before = SDL_GetPerformanceCounter();
     runFrames(*window, runtime, draw, seconds);
-    wall += static_cast<double>(SDL_GetPerformanceCounter() - before) / static_cast<double>(SDL_GetPerformanceFrequency());
+    wall +=
+        static_cast<double>(SDL_GetPerformanceCounter() - before) / static_cast<double>(SDL_GetPerformanceFrequency());
     cpu += cpuSeconds() - cpuBefore;
     frames += runtime.world().frameCount() - firstFrame;
   }

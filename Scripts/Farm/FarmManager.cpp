@@ -4,13 +4,13 @@
 
 #include "Scripts/Global/Ads/AdsManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
-#include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Town/DialogueManager.h"
-#include "Scripts/Global/Town/UsingMagicManager.h"
 #include "Scripts/Global/Town/UnlockMagicFrame.h"
+#include "Scripts/Global/Town/UsingMagicManager.h"
 #include "Scripts/WitchFarm/WitchFarmManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Random.h"
@@ -163,8 +163,8 @@ std::vector<int> FarmManager::CreateUnDuplicateRandom(int min, int max) {
 }
 
 void FarmManager::AddPos() {
-  petPosList = {{-2.3f, 0.0f, kSlotDepth},   {4.8f, -0.98f, kSlotDepth}, {-5.1f, -1.64f, kSlotDepth},
-                {2.8f, -0.24f, kSlotDepth},  {1.26f, -1.37f, kSlotDepth}, {-1.85f, -1.78f, kSlotDepth}};
+  petPosList = {{-2.3f, 0.0f, kSlotDepth},  {4.8f, -0.98f, kSlotDepth},  {-5.1f, -1.64f, kSlotDepth},
+                {2.8f, -0.24f, kSlotDepth}, {1.26f, -1.37f, kSlotDepth}, {-1.85f, -1.78f, kSlotDepth}};
 }
 
 void FarmManager::ShowPet() {

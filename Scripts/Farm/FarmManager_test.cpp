@@ -2,12 +2,12 @@
 // again whenever a draw repeats, and a walk of ten steps after a random pause, back and forth.
 
 #include "Scripts/Farm/FarmManager.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/TownTestWorld.h"
 
 namespace {
@@ -24,8 +24,9 @@ TEST(FarmManagerSlots, ARepeatedDrawIsDrawnAgainUntilEverySlotHasAPet) {
 class FarmManagerWalk : public ::testing::Test {
  protected:
   FarmManagerWalk() {
-    game.resources.add("CSV/Pet.csv",
-                       "id,maxTime,cost,image,name_En,getItemNormal,getItemRare\n1,600,3000,Pet_Hen,Hen,100601,100602\n");
+    game.resources.add(
+        "CSV/Pet.csv",
+        "id,maxTime,cost,image,name_En,getItemNormal,getItemRare\n1,600,3000,Pet_Hen,Hen,100601,100602\n");
     game.resources.add("CSV/Inventory.csv", "id,name_En,image,kind,sellPrice\n100601,Egg,FA_Egg,farm,10\n");
     game.store.setString(savekey::Language, "En");
     game.store.setInt(savekey::Farm, 1);

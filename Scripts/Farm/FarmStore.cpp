@@ -80,7 +80,8 @@ void FarmStore::Btn_OpenBuyItem() {
 
 void FarmStore::SetCost(int cost) {
   const bool affordable = store().getInt(savekey::MyCoin) >= cost;
-  setText(textCost, std::string(affordable ? "<color=#E7E1D2>" : "<color=#aeaeae>") + NumberFormat::N0(cost) + "</color>");
+  setText(textCost,
+          std::string(affordable ? "<color=#E7E1D2>" : "<color=#aeaeae>") + NumberFormat::N0(cost) + "</color>");
   if (!btnConfirm) return;
   if (btnConfirm->image) btnConfirm->image->sprite = affordable ? "UI/btn_Confirm_Active" : "UI/btn_Confirm_Inactive";
   btnConfirm->interactable = affordable;

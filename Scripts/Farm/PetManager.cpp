@@ -32,7 +32,8 @@ void setButtonState(const engine::Ref<engine::Button>& button, int state) {
 
 template <class T>
 T at(const std::vector<T>& list, int index, T otherwise) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : otherwise;
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                     : otherwise;
 }
 
 }  // namespace
@@ -116,10 +117,17 @@ void PetManager::PlayPetSound() {
   if (!audio) return;
   // Hens first, then cows, then sheep: two of each in the `Pet` table's order.
   switch (index / 2) {
-    case 0: audio->PlayChickenSound(); break;
-    case 1: audio->PlayCowSound(); break;
-    case 2: audio->PlaySheepSound(); break;
-    default: break;
+    case 0:
+      audio->PlayChickenSound();
+      break;
+    case 1:
+      audio->PlayCowSound();
+      break;
+    case 2:
+      audio->PlaySheepSound();
+      break;
+    default:
+      break;
   }
 }
 
@@ -157,7 +165,8 @@ void PetManager::FollowPet() {
   if (!camera) return;
   const engine::Vec3 where = engine::worldToViewport(*camera, gameObject().position());
   const engine::Vec2 anchor{where.x, where.y};
-  for (engine::GameObject* ui : {bgGage.get(), btnGetItem ? &btnGetItem->gameObject() : nullptr, imageItemCount.get()}) {
+  for (engine::GameObject* ui :
+       {bgGage.get(), btnGetItem ? &btnGetItem->gameObject() : nullptr, imageItemCount.get()}) {
     if (!ui || !ui->rect()) continue;
     ui->rect()->anchorMin = anchor;
     ui->rect()->anchorMax = anchor;

@@ -3,7 +3,6 @@
 // in its own voice, and the count shown after a collection is the one from before it.
 
 #include "Scripts/Farm/PetManager.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Scripts/Farm/FarmManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "engine/services/LocalTime.h"
@@ -168,7 +168,8 @@ TEST_F(PetManagerTest, ACollectionShowsTheCountFromBeforeAndStartsTheNextCycle) 
   pet().BtnGetItem();
   EXPECT_EQ(pet().textItemCount->text, "4");
   EXPECT_EQ(game.store.getInt(savekey::MyInventoryCount(100601)), 5);
-  EXPECT_EQ(game.store.getString(savekey::ResetTime(savekey::FarmPetCountdown(1))), engine::formatStamp(game.clock.now()));
+  EXPECT_EQ(game.store.getString(savekey::ResetTime(savekey::FarmPetCountdown(1))),
+            engine::formatStamp(game.clock.now()));
   EXPECT_FALSE(pet().btnGetItem->interactable) << "collected once";
   EXPECT_FLOAT_EQ(gaugeWidth(), 0.0f);
   EXPECT_TRUE(pet().bgGage->activeSelf());

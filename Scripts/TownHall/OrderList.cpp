@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "Scripts/Global/Progress/AchievementManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Progress/DailyMissionsManager.h"
-#include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
-#include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Progress/AchievementManager.h"
+#include "Scripts/Global/Progress/DailyMissionsManager.h"
+#include "Scripts/Global/Progress/InventoryManager.h"
+#include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/TownHall/OrderManager.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/Progress/InventoryManager.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
-#include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Progress/InventoryManager.h"
+#include "Scripts/Global/Progress/MyLevelManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/TownHall/OrderList01.h"
 #include "Scripts/TownHall/OrderList02.h"
 #include "engine/ui/ButtonEvents.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

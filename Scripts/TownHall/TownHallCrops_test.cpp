@@ -2,18 +2,18 @@
 // harvests with one tap into the bag, ripens for good by an ad, and runs its countdown last.
 
 #include "Scripts/TownHall/TownHallCrops.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
-#include "tests/support/TownTestWorld.h"
-#include "Scripts/Global/Frame/UITouch.h"
 #include "engine/services/LocalTime.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Scripts/TownHall/TownHallManager.h"
 
 #include "Scripts/Global/Frame/Countdown.h"
-#include "Scripts/Global/Town/DialogueManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Town/DialogueManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

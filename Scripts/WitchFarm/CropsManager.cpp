@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Scripts/Global/Presentation/MenuManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
-#include "Scripts/Global/Progress/NumberFormat.h"
-#include "Scripts/Global/Progress/RewardManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
-#include "Scripts/Global/Presentation/TutorialManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/MenuManager.h"
+#include "Scripts/Global/Presentation/TutorialManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/Global/Progress/RewardManager.h"
 #include "Scripts/Global/Town/UsingMagicManager.h"
 #include "Scripts/WitchFarm/CropStages.h"
 #include "Scripts/WitchFarm/WitchFarmManager.h"

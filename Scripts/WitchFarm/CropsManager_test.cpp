@@ -2,19 +2,19 @@
 // stays green for ever or ripens early; a harvest that pays the wrong bonus is felt at once.
 
 #include "Scripts/WitchFarm/CropsManager.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
-#include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "engine/services/LocalTime.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ class CropsTest : public ::testing::Test {
 
   // A growth under way for `elapsed` seconds (negative: the clock now stands before its start).
   void StampGrowth(int elapsed) {
-    game.store.setString(savekey::ResetTime("Crops01"), engine::formatStamp(engine::addSeconds(game.clock.now(), -elapsed)));
+    game.store.setString(savekey::ResetTime("Crops01"),
+                         engine::formatStamp(engine::addSeconds(game.clock.now(), -elapsed)));
   }
 
   void OpenFarm() {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/Countdown.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/AudioManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                "expect key saveLanguage == \"Ko\"\ntap TownMapManager.BtnOpenMap\n"
                "expect text TownMapManager.textList_MapName[3] == \"마을 회관\"\n",
                "saveLanguage"},
-        Poison{"language_written_as_number", "store int saveLanguage 2\n",
-               "expect key saveLanguage == \"En\"\n", "saveLanguage"},
+        Poison{"language_written_as_number", "store int saveLanguage 2\n", "expect key saveLanguage == \"En\"\n",
+               "saveLanguage"},
         Poison{"mine_type_unknown", std::string(kMineOpen) + "store int saveMineType 9\n",
                "tap TownMapManager.BtnOpenMap\nexpect key saveMineType == 9\n"
                "expect image TownMapManager.iconTodayType_OnMap == \"icon/icon_MineCoin\"\n"
@@ -158,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         Poison{"order_npc_icon_unknown", "store str saveOrderNpcIcon0 \"Nobody\"\n",
                std::string(kToTheBoard) + "expect visible OrderList01.imageList_order[0]\n", "saveOrderNpcIcon0"},
         // The witch asks no orders: her row has getOrder 0.
-        Poison{"order_npc_not_an_asker", "store str saveOrderNpcName1 \"Witch\"\nstore str saveOrderNpcIcon1 \"Witch\"\n",
-               kToTheBoard, "saveOrderNpcName1"},
+        Poison{"order_npc_not_an_asker",
+               "store str saveOrderNpcName1 \"Witch\"\nstore str saveOrderNpcIcon1 \"Witch\"\n", kToTheBoard,
+               "saveOrderNpcName1"},
         Poison{"free_order_npc_name_unknown", "store str saveFreeOrderNpcName \"Kxn\"\n", kToTheBoard,
                "saveFreeOrderNpcName"},
         Poison{"order_remain_negative", "store int saveOrderRemainCount0 -4\n",

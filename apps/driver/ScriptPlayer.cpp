@@ -265,8 +265,7 @@ void ScriptPlayer::runDrag(const Command& c) {
   engine::GameObject& o = target(c, c.args[0].text);
   engine::Vec2 from;
   if (!reachable(c, o, from)) return;
-  const engine::Vec2 to =
-      dropPoint(c, o, static_cast<float>(number(c.args[1])), static_cast<float>(number(c.args[2])));
+  const engine::Vec2 to = dropPoint(c, o, static_cast<float>(number(c.args[1])), static_cast<float>(number(c.args[2])));
   engine::World& w = world(c);
   w.input().pointerDown(from);
   frame();

@@ -1,6 +1,8 @@
 // Each command and check of the script player, shown failing when it should, on the player's
 // own test scene (tests/driver/Resources). The passing side is tests/driver/every_command.play.
 
+#include "apps/driver/ScriptPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "apps/driver/Script.h"
 #include "tests/support/CaseNames.h"
-#include "apps/driver/ScriptPlayer.h"
 
 namespace driver {
 namespace {
@@ -38,7 +39,9 @@ struct FaultCase {
   const char* shows;  // part of the report
 };
 
-Outcome playThenCheckScene(const FaultCase& c) { return play(std::string(c.script) + "\nexpect scene SelectLanguage\n"); }
+Outcome playThenCheckScene(const FaultCase& c) {
+  return play(std::string(c.script) + "\nexpect scene SelectLanguage\n");
+}
 
 using FailingCheck = FaultCase;
 class FailingCheckTest : public ::testing::TestWithParam<FailingCheck> {};
@@ -84,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "actual:   \"no fill\" (str)"},
         FailingCheck{"press_hidden", "press Canvas/PanelInfo/BtnClose", "is hidden"},
         FailingCheck{"release_hidden", "release Canvas/PanelInfo/BtnClose", "is hidden"},
-        FailingCheck{"drag_covered", "tap FixtureBoard.Btn_TogglePanel\ndrag Ball 0 0", "Ball is covered by Canvas/PanelInfo"}),
+        FailingCheck{"drag_covered", "tap FixtureBoard.Btn_TogglePanel\ndrag Ball 0 0",
+                     "Ball is covered by Canvas/PanelInfo"}),
     testsupport::ByLabel());
 
 using StoppingCommand = FaultCase;
@@ -108,11 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoppingCommand{"missing_path", "start\ntap Canvas/Nope", "no object at path 'Canvas/Nope'"},
         StoppingCommand{"ambiguous_path", "start\ntap Canvas/List/Row", "names 3 objects"},
         StoppingCommand{"unknown_class", "start\nexpect visible Nobody.panel", "unknown class 'Nobody'"},
-        StoppingCommand{"unknown_member", "start\nexpect visible FixtureBoard.panel", "has no field or handler 'panel'"},
+        StoppingCommand{"unknown_member", "start\nexpect visible FixtureBoard.panel",
+                        "has no field or handler 'panel'"},
         StoppingCommand{"list_without_index", "start\nexpect visible FixtureBoard.rows", "is a list of 3"},
         StoppingCommand{"index_past_end", "start\nexpect visible FixtureBoard.rows[9]", "past the end (3 entries)"},
         StoppingCommand{"ambiguous_handler", "start\ntap FixtureBoard.Btn_Row", "3 buttons run FixtureBoard.Btn_Row"},
-        StoppingCommand{"untagged_row", "start\ntap FixtureRow[7].Btn_Pick", "no button runs FixtureRow.Btn_Pick for tag 7"},
+        StoppingCommand{"untagged_row", "start\ntap FixtureRow[7].Btn_Pick",
+                        "no button runs FixtureRow.Btn_Pick for tag 7"},
         StoppingCommand{"unknown_static", "start\nexpect value FixtureBoard.boolNope == true", "exposes no static"},
         StoppingCommand{"not_a_button", "start\ntap! Canvas/TextCount", "is not a button"},
         StoppingCommand{"no_text", "start\nexpect text Ball == \"x\"", "has no text"},

@@ -114,7 +114,8 @@ std::vector<GameObject*> objectsAtPath(engine::World& world, std::string_view pa
   bool first = true;
   while (true) {
     const auto slash = path.find('/', start);
-    const std::string_view name = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view name =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     std::vector<GameObject*> next;
     if (first) {
       for (std::size_t i = 0; i < world.rootCount(); ++i) {
@@ -144,8 +145,8 @@ Resolution resolveTarget(engine::World& world, std::string_view target) {
     auto found = objectsAtPath(world, target);
     if (found.size() == 1) return {found.front(), {}};
     if (found.empty()) return {nullptr, "no object at path '" + std::string(target) + "'"};
-    return {nullptr, "path '" + std::string(target) + "' names " + std::to_string(found.size()) + " objects:" +
-                         listPaths(found)};
+    return {nullptr, "path '" + std::string(target) + "' names " + std::to_string(found.size()) +
+                         " objects:" + listPaths(found)};
   }
   const engine::ClassInfo* info = engine::Registry::global().find(p.className);
   if (!info) {
@@ -177,8 +178,8 @@ Resolution resolveTarget(engine::World& world, std::string_view target) {
     }
     if (tagged.empty()) return {nullptr, "no " + p.className + " has tag '" + p.tag + "'"};
     if (tagged.size() > 1) {
-      return {nullptr, std::to_string(tagged.size()) + " " + p.className + " rows have tag '" + p.tag + "':" +
-                           listPaths(tagged)};
+      return {nullptr, std::to_string(tagged.size()) + " " + p.className + " rows have tag '" + p.tag +
+                           "':" + listPaths(tagged)};
     }
   } else {
     LiveBehaviour live = liveBehaviour(world, p.className);
@@ -196,7 +197,8 @@ Resolution resolveTarget(engine::World& world, std::string_view target) {
       return {nullptr, p.className + "." + p.member + "[" + std::to_string(p.index) + "] is past the end (" +
                            std::to_string(objects.size()) + " entries)"};
     }
-    if (!objects[p.index]) return {nullptr, p.className + "." + p.member + "[" + std::to_string(p.index) + "] is empty"};
+    if (!objects[p.index])
+      return {nullptr, p.className + "." + p.member + "[" + std::to_string(p.index) + "] is empty"};
     return {objects[p.index], {}};
   }
   if (p.hasIndex) return {nullptr, p.className + "." + p.member + " is not a list"};

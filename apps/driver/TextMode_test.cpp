@@ -77,9 +77,9 @@ TEST_F(TextModeTest, UnknownInputIsAnsweredAndTheGameGoesOn) {
 // Whatever is typed, the game goes on: numbers past any button, past 64 bits, signs, and waits
 // that are not a time or would run for days.
 TEST_F(TextModeTest, NoLineStopsTheGame) {
-  const std::string out =
-      play("123456789012345678901234567890\n-1\n+2\n2x\n\x01\x7f\nwait inf\nwait nan\nwait -3\nwait 1e300\n"
-           "wait 99999\n2\nquit\n");
+  const std::string out = play(
+      "123456789012345678901234567890\n-1\n+2\n2x\n\x01\x7f\nwait inf\nwait nan\nwait -3\nwait 1e300\n"
+      "wait 99999\n2\nquit\n");
   EXPECT_NE(out.find("Type one of the numbers shown"), std::string::npos) << out;
   EXPECT_NE(out.find("wait how long?"), std::string::npos) << out;
   EXPECT_NE(out.find("\n  1\n"), std::string::npos) << "the game still answers a tap afterwards\n" << out;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/GameSettings.h"
 #include "Scripts/Global/Frame/SystemMessage.h"
 #include "Scripts/WitchRoom/TitleManager.h"
-#include "Scripts/Global/Frame/GameSettings.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/MemoryResources.h"
@@ -48,7 +48,8 @@ std::vector<ClassStatic> gameClassStatics() {
       std::smatch m;
       if (std::regex_search(line, m, classHead)) owner = m[1];
       if (std::regex_search(line, m, member)) {
-        found.push_back({owner, m[1], fs::relative(entry.path(), MOONPURR_SOURCE_DIR).string() + ":" + std::to_string(n)});
+        found.push_back(
+            {owner, m[1], fs::relative(entry.path(), MOONPURR_SOURCE_DIR).string() + ":" + std::to_string(n)});
       }
     }
   }

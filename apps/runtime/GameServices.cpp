@@ -155,6 +155,8 @@ engine::ScriptedAds& GameServices::scriptedAds() { return partAs<engine::Scripte
 engine::RecordingAudio& GameServices::recordingAudio() {
   return partAs<engine::RecordingAudio>(ownedAudio_, "recorded sound");
 }
-engine::SeededRandom& GameServices::seededRandom() { return partAs<engine::SeededRandom>(random_, "seeded random source"); }
+engine::SeededRandom& GameServices::seededRandom() {
+  return partAs<engine::SeededRandom>(random_, "seeded random source");
+}
 
 }  // namespace app

@@ -4,8 +4,8 @@
 // with its border, pattern and shine, smoothed at every edge. The emoji or text on top needs the
 // fonts and is added by the window (ArtTextures.h).
 
-#include "engine/services/ArtManifest.h"
 #include "apps/window/Pixels.h"
+#include "engine/services/ArtManifest.h"
 
 namespace app {
 

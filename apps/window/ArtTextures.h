@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/services/ArtManifest.h"
 #include "apps/window/Fonts.h"
 #include "apps/window/Pixels.h"
+#include "engine/services/ArtManifest.h"
 
 namespace engine {
 class Resources;

@@ -47,8 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const char* title, int width, int h
   return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
 }
 
-GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
   readSizes();
 }
 

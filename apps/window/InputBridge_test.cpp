@@ -6,11 +6,11 @@
 #include <string>
 
 #include "apps/window/GameWindow.h"
-#include "tests/support/WindowFixture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/WindowFixture.h"
 
 namespace app {
 namespace {

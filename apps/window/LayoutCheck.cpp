@@ -291,8 +291,7 @@ namespace {
 // player, with taps routed as a finger's are.
 class Prober {
  public:
-  Prober(const LayoutSweep& sweep, Fonts& fonts)
-      : sweep_(sweep), inspector_(fonts), runtime_(sweep.services()) {}
+  Prober(const LayoutSweep& sweep, Fonts& fonts) : sweep_(sweep), inspector_(fonts), runtime_(sweep.services()) {}
 
   std::vector<LayoutFinding> run() {
     std::vector<PlayerStage> players = sweep_.players;

@@ -44,8 +44,7 @@ TEST_P(MarkupTest, ParsesAsTheLabelShowsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkupTest,
     ::testing::Values(
-        Case{"plain", "Hello, witch!", {{"Hello, witch!", base()}}},
-        Case{"empty", "", {}},
+        Case{"plain", "Hello, witch!", {{"Hello, witch!", base()}}}, Case{"empty", "", {}},
         // The price labels: "<color=#E7E1D2>" + price + "</color>", both letter cases.
         Case{"colour", "<color=#D64840>Lv. 3</color> left", {{"Lv. 3", colored(kRed)}, {" left", base()}}},
         Case{"lowercase hex", "<color=#aeaeae>500</color>", {{"500", colored(kGrey)}}},

@@ -132,7 +132,8 @@ void Renderer::prepaintElement(const engine::GameObject& o, const engine::UiPlac
     const engine::Rect r = at.screenRect();
     if (r.width >= 1.0f && r.height >= 1.0f) art_.prepaint(image->sprite, r.width, r.height);
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) prepaintElement(o.child(i), engine::placeChild(at, o.child(i)), screen);
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    prepaintElement(o.child(i), engine::placeChild(at, o.child(i)), screen);
 }
 
 void Renderer::drawSprites(const engine::World& world, engine::Vec2 screen) {

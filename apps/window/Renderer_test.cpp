@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/WindowFixture.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldGeometry.h"
+#include "tests/support/WindowFixture.h"
 
 namespace app {
 namespace {

@@ -12,9 +12,9 @@
 #include "apps/driver/Script.h"
 #include "apps/driver/ScriptPlayer.h"
 #include "apps/runtime/GameRuntime.h"
-#include "engine/services/ArtManifest.h"
 #include "apps/window/Renderer.h"
 #include "apps/window/WindowApp.h"
+#include "engine/services/ArtManifest.h"
 
 namespace app {
 namespace {

@@ -2,9 +2,8 @@
 // what a player would see, and started by a mouse click through SDL's event queue, the window's
 // input bridge and the engine's pointer router.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>

@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "apps/runtime/GameRuntime.h"
-#include "engine/services/ArtManifest.h"
 #include "apps/window/FrameClock.h"
 #include "apps/window/GameWindow.h"
 #include "apps/window/Pacer.h"
 #include "apps/window/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/services/ArtManifest.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/IndexedResources.h"
 

@@ -3,8 +3,8 @@
 // The game as people play it: an SDL window (1280 x 720 to start, resizable) over the real
 // services (the save in SQLite, the resources folder, the local clock, a random source seeded
 // from the time, SDL_mixer sound, the desktop device, the ad stand-in, the build's settings).
-// It draws at the display's refresh rate while anything moves, rests while nothing does, and feeds the mouse, touches and window size
-// to the game.
+// It draws at the display's refresh rate while anything moves, rests while nothing does, and feeds the mouse, touches
+// and window size to the game.
 //
 // The same drawing also runs without any window: --screenshot writes what the window would show
 // to a PNG, after a play script or after the game has run to its title.

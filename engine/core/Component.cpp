@@ -28,9 +28,7 @@ void Behaviour::setEnabled(bool enabled) {
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && !destroyed() && gameObject().activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && !destroyed() && gameObject().activeInHierarchy(); }
 
 SequenceHandle Behaviour::startSequence(Sequence sequence) {
   if (destroyed() || !gameObject().activeInHierarchy()) {

@@ -17,7 +17,8 @@ void Input::beginFrame() {
   released_ = false;
   scroll_ = 0.0f;
   // Touches that ended last frame are gone; the rest stand still until the front-end moves them.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CaseNames.h"
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -165,17 +164,16 @@ TEST_P(FixedStepTest, StepsComeFromTheAccumulatedFrameTime) {
   EXPECT_EQ(steps, GetParam().stepsPerFrame) << GetParam().label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, FixedStepTest,
-    ::testing::Values(
-        // 60 fps: five steps in every six frames, the first frame too short for one.
-        FixedStepCase{"60 fps", std::vector<Ticks>(7, kFrameAt60), {0, 1, 1, 1, 1, 1, 0}},
-        FixedStepCase{"exactly one step", {kFixedStep, kFixedStep}, {1, 1}},
-        FixedStepCase{"30 fps", std::vector<Ticks>(3, kTicksPerSecond / 30), {1, 2, 2}},
-        // A stalled frame counts as 1/3 s: 16 steps, the remainder carried to the next frame.
-        FixedStepCase{"stall capped", {kTicksPerSecond * 5, kTicksPerSecond * 2 / 300}, {16, 1}},
-        FixedStepCase{"zero frame", {0, 0}, {0, 0}}),
-    testsupport::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
+                         ::testing::Values(
+                             // 60 fps: five steps in every six frames, the first frame too short for one.
+                             FixedStepCase{"60 fps", std::vector<Ticks>(7, kFrameAt60), {0, 1, 1, 1, 1, 1, 0}},
+                             FixedStepCase{"exactly one step", {kFixedStep, kFixedStep}, {1, 1}},
+                             FixedStepCase{"30 fps", std::vector<Ticks>(3, kTicksPerSecond / 30), {1, 2, 2}},
+                             // A stalled frame counts as 1/3 s: 16 steps, the remainder carried to the next frame.
+                             FixedStepCase{"stall capped", {kTicksPerSecond * 5, kTicksPerSecond * 2 / 300}, {16, 1}},
+                             FixedStepCase{"zero frame", {0, 0}, {0, 0}}),
+                         testsupport::ByLabel());
 
 TEST(FixedStepOrderTest, FixedStepsRunAfterFirstUpdateAndBeforeFrameUpdates) {
   journal.clear();

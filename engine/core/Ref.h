@@ -20,8 +20,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), life_(target ? target->lifeline() : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return life_ && life_->alive ? target_ : nullptr; }
   T* operator->() const { return get(); }

@@ -89,8 +89,8 @@ bool Registry::resetsStatic(std::string_view owner, std::string_view member) con
     }
   }
   for (const auto& r : processResets_) {
-    if (r.name.size() == owner.size() + 1 + member.size() && r.name.starts_with(owner) &&
-        r.name[owner.size()] == '.' && r.name.ends_with(member)) {
+    if (r.name.size() == owner.size() + 1 + member.size() && r.name.starts_with(owner) && r.name[owner.size()] == '.' &&
+        r.name.ends_with(member)) {
       return true;
     }
   }

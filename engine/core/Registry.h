@@ -168,9 +168,8 @@ class ClassBuilder {
 
   // A plain value: bool, int, float or string.
   template <class V>
-    requires(std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
-             std::is_same_v<V, std::string>)
-  ClassBuilder& field(const char* name, V T::*member) {
+  requires(std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
+           std::is_same_v<V, std::string>) ClassBuilder& field(const char* name, V T::*member) {
     FieldInfo f;
     f.name = name;
     f.kind = FieldKind::Value;
@@ -201,7 +200,8 @@ class ClassBuilder {
   template <class V>
   ClassBuilder& staticValue(const char* name, V* variable) {
     V initial = *variable;
-    info_.statics.push_back({name, [variable] { return toText(*variable); }, [variable, initial] { *variable = initial; }});
+    info_.statics.push_back(
+        {name, [variable] { return toText(*variable); }, [variable, initial] { *variable = initial; }});
     return *this;
   }
 
@@ -280,8 +280,8 @@ bool registerClass(const char* name, void (*describe)(ClassBuilder<T>&)) {
 }  // namespace engine
 
 // Registers a behaviour class; the block that follows describes it through `c`.
-#define ENGINE_CLASS(Type)                                                          \
-  static void engineDescribe_##Type(::engine::ClassBuilder<Type>& c);               \
-  [[maybe_unused]] static const bool engineRegistered_##Type =                      \
-      ::engine::registerClass<Type>(#Type, &engineDescribe_##Type);                 \
+#define ENGINE_CLASS(Type)                                            \
+  static void engineDescribe_##Type(::engine::ClassBuilder<Type>& c); \
+  [[maybe_unused]] static const bool engineRegistered_##Type =        \
+      ::engine::registerClass<Type>(#Type, &engineDescribe_##Type);   \
   static void engineDescribe_##Type([[maybe_unused]] ::engine::ClassBuilder<Type>& c)

@@ -71,7 +71,8 @@ bool SequenceRunner::isRunning(std::uint64_t id) const {
 }
 
 std::size_t SequenceRunner::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done; }));
+  return static_cast<std::size_t>(
+      std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done; }));
 }
 
 Ticks SequenceRunner::untilNextWake() const {
@@ -90,9 +91,12 @@ Ticks SequenceRunner::untilNextWake() const {
 bool SequenceRunner::due(const SequenceState& s) const {
   if (s.done || s.running || s.suspendedFrame >= frame_) return false;
   switch (s.wait) {
-    case SequenceState::Wait::Frame: return true;
-    case SequenceState::Wait::Time: return now_ >= s.wakeAt;
-    case SequenceState::Wait::Sequence: return !isRunning(s.waitOn);
+    case SequenceState::Wait::Frame:
+      return true;
+    case SequenceState::Wait::Time:
+      return now_ >= s.wakeAt;
+    case SequenceState::Wait::Sequence:
+      return !isRunning(s.waitOn);
   }
   return false;
 }

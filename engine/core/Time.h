@@ -11,8 +11,8 @@ namespace engine {
 using Ticks = std::int64_t;
 
 inline constexpr Ticks kTicksPerSecond = 600'000'000;
-inline constexpr Ticks kFixedStep = kTicksPerSecond / 50;   // 0.02 s
-inline constexpr Ticks kFrameAt60 = kTicksPerSecond / 60;   // one frame of the headless driver
+inline constexpr Ticks kFixedStep = kTicksPerSecond / 50;     // 0.02 s
+inline constexpr Ticks kFrameAt60 = kTicksPerSecond / 60;     // one frame of the headless driver
 inline constexpr Ticks kMaxFrameDelta = kTicksPerSecond / 3;  // a stalled frame counts as 1/3 s
 
 inline constexpr Ticks ticksFromSeconds(double seconds) {

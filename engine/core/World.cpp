@@ -161,9 +161,7 @@ Ticks World::untilFrameWanted() const {
   return sequences_.untilNextWake();
 }
 
-float World::deltaTime() const {
-  return static_cast<float>(secondsFromTicks(inFixedStep_ ? kFixedStep : frameDelta_));
-}
+float World::deltaTime() const { return static_cast<float>(secondsFromTicks(inFixedStep_ ? kFixedStep : frameDelta_)); }
 
 void World::removeFrameListener(FrameListener* listener) { std::erase(listeners_, listener); }
 

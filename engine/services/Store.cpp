@@ -23,14 +23,22 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 
 std::string_view describe(StoreTrouble trouble) {
   switch (trouble) {
-    case StoreTrouble::None: return "the game is being saved";
-    case StoreTrouble::NoSaveFolder: return "there is no place to keep the save";
-    case StoreTrouble::FolderNotWritable: return "the save folder cannot be written";
-    case StoreTrouble::AnotherCopyRunning: return "another copy of the game is using the save";
-    case StoreTrouble::SaveIsLink: return "the save file is a link";
-    case StoreTrouble::SavedByNewerGame: return "the save was written by a newer version of the game";
-    case StoreTrouble::DiskFull: return "the disk is full";
-    case StoreTrouble::CannotWrite: return "the save cannot be written";
+    case StoreTrouble::None:
+      return "the game is being saved";
+    case StoreTrouble::NoSaveFolder:
+      return "there is no place to keep the save";
+    case StoreTrouble::FolderNotWritable:
+      return "the save folder cannot be written";
+    case StoreTrouble::AnotherCopyRunning:
+      return "another copy of the game is using the save";
+    case StoreTrouble::SaveIsLink:
+      return "the save file is a link";
+    case StoreTrouble::SavedByNewerGame:
+      return "the save was written by a newer version of the game";
+    case StoreTrouble::DiskFull:
+      return "the disk is full";
+    case StoreTrouble::CannotWrite:
+      return "the save cannot be written";
   }
   return "the save cannot be written";
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CaseNames.h"
-
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -18,6 +16,7 @@
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/UiHitTest.h"
 #include "engine/world2d/WorldComponents.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {

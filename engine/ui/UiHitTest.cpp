@@ -82,7 +82,8 @@ bool startsOwnLayer(const GameObject& object) {
 }
 
 UiPlacement layerPlacement(const Canvas& layer, Vec2 screenSize) {
-  return startsOwnLayer(layer.gameObject()) ? placement(layer.gameObject(), screenSize) : placeCanvas(layer, screenSize);
+  return startsOwnLayer(layer.gameObject()) ? placement(layer.gameObject(), screenSize)
+                                            : placeCanvas(layer, screenSize);
 }
 
 GameObject* uiElementAt(const World& world, Vec2 screenPoint) {

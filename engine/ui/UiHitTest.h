@@ -5,12 +5,12 @@
 // siblings over earlier ones. Only shown images and labels that take touches count, and a scroll
 // view's rows count only inside its viewport, so a row scrolled out of sight takes no tap.
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Widgets.h"
-
-#include <vector>
 
 namespace engine {
 

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CaseNames.h"
-
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CaseNames.h"
-
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -16,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/services/MemoryResources.h"
 #include "engine/world2d/SpriteSizes.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "apps/runtime/GameRuntime.h"
 #include "Scripts/WitchRoom/TitleManager.h"
+#include "apps/runtime/GameRuntime.h"
 #include "engine/core/World.h"
 #include "engine/services/FileResources.h"
 #include "engine/services/MemoryResources.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tests/support/FrameTestWorld.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world2d/WorldComponents.h"
+#include "tests/support/FrameTestWorld.h"
 
 class TownTestWorld : public FrameTestWorld {
  public:

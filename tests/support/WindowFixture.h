@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/ArtManifest.h"
 #include "apps/window/Renderer.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/ArtManifest.h"
 #include "engine/services/FileResources.h"
 #include "engine/ui/UiLayout.h"
 

@@ -86,8 +86,8 @@ void checkCodes(const Content& content, Report& report) {
       }
       const auto code = t.textAt(r, column);
       if (code && !contains(known, *code)) {
-        report.add(t.at(r, column), "nothing ever sets the flag " + quoted(savekey::Flag(*code)) + " (an OpenMap saveCode, " +
-                                        quoted(savekey::CodeOf(savekey::UnlockFishing)) +
+        report.add(t.at(r, column), "nothing ever sets the flag " + quoted(savekey::Flag(*code)) +
+                                        " (an OpenMap saveCode, " + quoted(savekey::CodeOf(savekey::UnlockFishing)) +
                                         " or a flag the game sets in play), so the row stays locked");
       }
     }

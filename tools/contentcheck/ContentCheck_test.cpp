@@ -476,7 +476,8 @@ TEST(ContentCheckTest, FlagsTheGameSetsMayLockRows) {
     Shipped content = validContent();
     setCell(content, "MainBtn", 2, "unlockCode", code);
     for (const Finding& f : check(content)) {
-      EXPECT_EQ(f.message.find("nothing ever sets"), std::string::npos) << code << " at " << f.where << ": " << f.message;
+      EXPECT_EQ(f.message.find("nothing ever sets"), std::string::npos)
+          << code << " at " << f.where << ": " << f.message;
     }
   }
 }

@@ -3,7 +3,6 @@
 // stamp that cannot be read must not leave a field growing for ever.
 
 #include "Scripts/Global/Frame/Countdown.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "tests/support/FrameTestWorld.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Global/Progress/AchievementManager.h"
-#include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/Global/Frame/GameDay.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Progress/AchievementManager.h"
+#include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"

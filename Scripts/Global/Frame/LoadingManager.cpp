@@ -13,13 +13,9 @@ void LoadingManager::awake() {
   HideLoading();
 }
 
-void LoadingManager::ShowLoading() {
-  setActive(panelLoading, true);
-}
+void LoadingManager::ShowLoading() { setActive(panelLoading, true); }
 
-void LoadingManager::HideLoading() {
-  setActive(panelLoading, false);
-}
+void LoadingManager::HideLoading() { setActive(panelLoading, false); }
 
 ENGINE_CLASS(LoadingManager) {
   c.field("panelLoading", &LoadingManager::panelLoading);

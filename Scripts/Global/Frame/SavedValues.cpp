@@ -51,7 +51,8 @@ std::string SavedLanguage() {
   if (std::find(codes.begin(), codes.end(), saved) != codes.end()) return saved;
 
   const std::string device = engine::device().language();
-  const auto onDevice = std::find_if(codes.begin(), codes.end(), [&](const std::string& c) { return sameCode(c, device); });
+  const auto onDevice =
+      std::find_if(codes.begin(), codes.end(), [&](const std::string& c) { return sameCode(c, device); });
   const std::string fallback = onDevice != codes.end() ? *onDevice : codes.empty() ? std::string() : codes.front();
   // Not chosen yet: the language chooser still has to ask, so the save stays without one.
   if (!store().hasKey(savekey::Language)) return fallback;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tests/support/FrameTestWorld.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/FrameTestWorld.h"
 
 namespace {
 

@@ -17,17 +17,13 @@ void StartSceneManager::awake() {
   if (!instance) instance = this;
 }
 
-void StartSceneManager::start() {
-  setActive(panelSceneOut, false);
-}
+void StartSceneManager::start() { setActive(panelSceneOut, false); }
 
 void StartSceneManager::StartSceneOnAndOff() { replay(panelSceneIn); }
 
 void StartSceneManager::StartSceneOut() { replay(panelSceneOut); }
 
-void StartSceneManager::StartSceneOff() {
-  setActive(panelSceneIn, false);
-}
+void StartSceneManager::StartSceneOff() { setActive(panelSceneIn, false); }
 
 ENGINE_CLASS(StartSceneManager) {
   c.field("panelSceneIn", &StartSceneManager::panelSceneIn);

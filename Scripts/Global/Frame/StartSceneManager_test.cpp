@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/FrameTestWorld.h"
 #include "Scripts/Global/Frame/LoadingManager.h"
 #include "engine/world2d/WorldComponents.h"
+#include "tests/support/FrameTestWorld.h"
 
 namespace {
 

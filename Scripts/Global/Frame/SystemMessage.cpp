@@ -19,9 +19,7 @@ void SystemMessage::awake() {
   strBeforeScene.clear();
 }
 
-void SystemMessage::start() {
-  setActive(panelSystemMessage, false);
-}
+void SystemMessage::start() { setActive(panelSystemMessage, false); }
 
 void SystemMessage::OpenSystemMessage(int id, bool moveScene) {
   panelSystemMessage->setActive(true);

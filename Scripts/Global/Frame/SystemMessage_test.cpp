@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/FrameTestWorld.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
+#include "tests/support/FrameTestWorld.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "Scripts/Global/Presentation/WeatherManager.h"
 #include "engine/core/Registry.h"
 
-void NightInsideManager::start() {
-  setActive(imageNight, WeatherManager::IsNightNow());
-}
+void NightInsideManager::start() { setActive(imageNight, WeatherManager::IsNightNow()); }
 
 ENGINE_CLASS(NightInsideManager) { c.field("imageNight", &NightInsideManager::imageNight); }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

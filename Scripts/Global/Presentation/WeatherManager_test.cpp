@@ -7,8 +7,8 @@
 
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Presentation/NightInsideManager.h"
-#include "tests/support/TownTestWorld.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

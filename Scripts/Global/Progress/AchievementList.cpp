@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Scripts/Global/Progress/AchievementManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Progress/AchievementManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/RewardManager.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
-#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Presentation/MenuManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/MenuManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
@@ -77,12 +77,15 @@ int AchievementManager::CountAt(std::size_t i) { return store().getInt(savekey::
 
 // Every achievement starts at level 1; below it the target would be 0 or less and its reward
 // could be claimed over and over.
-int AchievementManager::LevelAt(std::size_t i) { return SavedClamped(savekey::AchieveLevel(strList_SaveLevelCode.at(i)), 1); }
+int AchievementManager::LevelAt(std::size_t i) {
+  return SavedClamped(savekey::AchieveLevel(strList_SaveLevelCode.at(i)), 1);
+}
 
 // A level saved past any a player could reach must not wrap the target round to a negative one.
 int AchievementManager::TargetAt(std::size_t i) {
   const long long target = static_cast<long long>(intList_Max.at(i)) * LevelAt(i);
-  return static_cast<int>(std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AchievementManager::AddAchievementCount(const std::string& name) {
@@ -106,9 +109,7 @@ void AchievementManager::Btn_CloseAchievement() {
   SetRewardIcon(false);
 }
 
-void AchievementManager::SetRewardIcon(bool boolean) {
-  setActive(iconCanReward, boolean);
-}
+void AchievementManager::SetRewardIcon(bool boolean) { setActive(iconCanReward, boolean); }
 
 ENGINE_CLASS(AchievementManager) {
   c.field("panelAchievement", &AchievementManager::panelAchievement);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/Frame/SaveKeys.h"
-#include "Scripts/Global/Progress/AchievementList.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "tests/support/MainScreenTestWorld.h"
-#include "Scripts/Global/Progress/RewardManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Progress/AchievementList.h"
+#include "Scripts/Global/Progress/RewardManager.h"
+#include "tests/support/MainScreenTestWorld.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Progress/InventoryManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
-#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Presentation/MenuManager.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
-#include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/MenuManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/Global/Progress/NumberFormat.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Global/Frame/SaveKeys.h"
-#include "Scripts/Global/Progress/InventoryList.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "tests/support/MainScreenTestWorld.h"
-#include "Scripts/Global/Progress/PutIntoBagManager.h"
+#include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Progress/InventoryList.h"
+#include "Scripts/Global/Progress/PutIntoBagManager.h"
 #include "engine/world2d/WorldComponents.h"
+#include "tests/support/MainScreenTestWorld.h"
 
 namespace {
 

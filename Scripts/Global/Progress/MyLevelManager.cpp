@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
-#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
-#include "Scripts/WitchRoom/TitleManager.h"
+#include "Scripts/Global/Presentation/AudioManager.h"
+#include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/Saturating.h"
+#include "Scripts/WitchRoom/TitleManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

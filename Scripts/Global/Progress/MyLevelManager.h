@@ -34,8 +34,8 @@ class MyLevelManager : public engine::Behaviour {
   // Experience a level needs before the next.
   // Held within 32 bits for any saved level, however large.
   static constexpr int MaxExpOf(int level) {
-    return static_cast<int>(std::clamp<long long>(level * 14LL + 30, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(level * 14LL + 30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
   static inline engine::Ref<MyLevelManager> instance;

@@ -7,13 +7,12 @@
 
 #include <cstdint>
 #include <limits>
-
 #include <string>
 #include <vector>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/MainScreenTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "tests/support/MainScreenTestWorld.h"
 
 namespace {
 

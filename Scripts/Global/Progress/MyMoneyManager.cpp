@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "Scripts/Global/Frame/SaveKeys.h"
+#include "Scripts/Global/Frame/SceneFields.h"
 #include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Global/Progress/Saturating.h"
-#include "Scripts/Global/Frame/SaveKeys.h"
-#include "Scripts/Global/Frame/SceneFields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -14,9 +14,7 @@
 
 namespace {
 
-void show(const engine::Ref<engine::Text>& label, std::int64_t amount) {
-  setText(label, NumberFormat::N0(amount));
-}
+void show(const engine::Ref<engine::Text>& label, std::int64_t amount) { setText(label, NumberFormat::N0(amount)); }
 
 }  // namespace
 

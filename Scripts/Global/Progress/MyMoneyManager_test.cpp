@@ -7,13 +7,12 @@
 
 #include <cstdint>
 #include <limits>
-
 #include <string>
 #include <vector>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/MainScreenTestWorld.h"
 #include "engine/world2d/WorldComponents.h"
+#include "tests/support/MainScreenTestWorld.h"
 
 namespace {
 
@@ -116,8 +115,8 @@ TEST_F(MyMoneyTest, BalancesStopAtTheirBounds) {
     int change;
     std::int32_t expected;
   };
-  for (const Case c : {Case{2147483000, 1000, kMax}, Case{kMax, 1, kMax}, Case{kMax, -5, kMax - 5},
-                       Case{-2147483000, -1000, kMin}}) {
+  for (const Case c :
+       {Case{2147483000, 1000, kMax}, Case{kMax, 1, kMax}, Case{kMax, -5, kMax - 5}, Case{-2147483000, -1000, kMin}}) {
     game.store.setInt(savekey::MyCoin, c.balance);
     money().AddMoney("Coin", c.change);
     EXPECT_EQ(game.store.getInt(savekey::MyCoin), c.expected) << c.balance << " + " << c.change;

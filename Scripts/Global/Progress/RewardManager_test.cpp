@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/MainScreenTestWorld.h"
+#include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
-#include "Scripts/Global/Frame/UITouch.h"
+#include "tests/support/MainScreenTestWorld.h"
 
 namespace {
 

@@ -10,5 +10,5 @@
 inline std::int32_t SaturatingAdd(std::int32_t value, std::int64_t add) {
   const std::int64_t sum = static_cast<std::int64_t>(value) + add;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+                                                            std::numeric_limits<std::int32_t>::max()));
 }

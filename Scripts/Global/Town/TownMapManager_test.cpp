@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Global/Frame/SaveKeys.h"
-#include "tests/support/TownTestWorld.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TownTestWorld.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Scripts/Global/Town/UsingMagicManager.h"
 
-#include "Scripts/Global/Presentation/AudioManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
 #include "Scripts/Global/Frame/SavedValues.h"
 #include "Scripts/Global/Frame/SceneFields.h"
+#include "Scripts/Global/Presentation/AudioManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"

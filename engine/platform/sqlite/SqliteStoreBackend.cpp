@@ -51,12 +51,16 @@ StoreTrouble troubleOfErrno(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return StoreTrouble::DiskFull;
+    case EFBIG:
+      return StoreTrouble::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS: return StoreTrouble::FolderNotWritable;
-    case ELOOP: return StoreTrouble::SaveIsLink;
-    default: return StoreTrouble::CannotWrite;
+    case EROFS:
+      return StoreTrouble::FolderNotWritable;
+    case ELOOP:
+      return StoreTrouble::SaveIsLink;
+    default:
+      return StoreTrouble::CannotWrite;
   }
 }
 
@@ -66,9 +70,12 @@ StoreTrouble troubleOf(int code, int error) {
   if (code == SQLITE_CANTOPEN_SYMLINK) return StoreTrouble::SaveIsLink;
   switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return StoreTrouble::AnotherCopyRunning;
-    case SQLITE_FULL: return StoreTrouble::DiskFull;
-    default: break;
+    case SQLITE_LOCKED:
+      return StoreTrouble::AnotherCopyRunning;
+    case SQLITE_FULL:
+      return StoreTrouble::DiskFull;
+    default:
+      break;
   }
   const StoreTrouble fromErrno = troubleOfErrno(error);
   if (fromErrno != StoreTrouble::CannotWrite) return fromErrno;
@@ -76,8 +83,10 @@ StoreTrouble troubleOf(int code, int error) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-    case SQLITE_CANTOPEN: return StoreTrouble::FolderNotWritable;
-    default: return StoreTrouble::CannotWrite;
+    case SQLITE_CANTOPEN:
+      return StoreTrouble::FolderNotWritable;
+    default:
+      return StoreTrouble::CannotWrite;
   }
 }
 
@@ -89,12 +98,14 @@ StoreTrouble troubleOf(int code, int error) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_FORMAT: throw DamagedSave(message);
+    case SQLITE_FORMAT:
+      throw DamagedSave(message);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       throw StoreOpenError(StoreTrouble::AnotherCopyRunning,
                            "the save is in use by another copy of the game (" + message + ")");
-    default: throw StoreOpenError(troubleOf(extended, db ? sqlite3_system_errno(db) : 0), message);
+    default:
+      throw StoreOpenError(troubleOf(extended, db ? sqlite3_system_errno(db) : 0), message);
   }
 }
 

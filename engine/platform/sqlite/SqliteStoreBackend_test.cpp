@@ -68,10 +68,14 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 
 StoreValue readBack(const Store& store, std::string_view key, const StoreValue& like) {
   switch (like.index()) {
-    case 1: return store.getInt(key);
-    case 2: return store.getFloat(key);
-    case 3: return store.getString(key);
-    default: return store.hasKey(key) ? StoreValue(store.getString(key)) : StoreValue();
+    case 1:
+      return store.getInt(key);
+    case 2:
+      return store.getFloat(key);
+    case 3:
+      return store.getString(key);
+    default:
+      return store.hasKey(key) ? StoreValue(store.getString(key)) : StoreValue();
   }
 }
 

@@ -45,9 +45,15 @@ void playFrame(Store& store, int frame) {
   store.setFloat(realKey(frame % 9), static_cast<float>(frame) * 0.25f);
   store.setString(textKey(frame % 5), std::string(frame % 11 == 0 ? 6000 : 40, static_cast<char>('a' + frame % 26)));
   switch (frame % 3) {
-    case 0: store.setInt("saveMixed", frame); break;
-    case 1: store.setFloat("saveMixed", static_cast<float>(frame)); break;
-    default: store.setString("saveMixed", std::to_string(frame)); break;
+    case 0:
+      store.setInt("saveMixed", frame);
+      break;
+    case 1:
+      store.setFloat("saveMixed", static_cast<float>(frame));
+      break;
+    default:
+      store.setString("saveMixed", std::to_string(frame));
+      break;
   }
 }
 
