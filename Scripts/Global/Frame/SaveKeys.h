@@ -185,4 +185,13 @@ inline std::string ResetTime(std::string_view name) { return "save" + std::strin
 // product waits to be collected).
 inline std::string FarmPetCountdown(int petId) { return "FarmPet" + std::to_string(petId); }
 
+// --- Forest
+// What waits at forest spot n (n in decimal): the item's id (0: the spot is empty), its icon
+// name and its rarity ("Normal", "Rare", "Epic"), drawn right after each pick.
+inline std::string ForestItemId(int spot) { return "saveForestItemId" + std::to_string(spot); }
+inline std::string ForestItemIcon(int spot) { return "saveForestItemIcon" + std::to_string(spot); }
+inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + std::to_string(spot); }
+// Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
+inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
+
 }  // namespace savekey
