@@ -49,14 +49,6 @@ Vec2 screenOf(const engine::World& world) { return world.input().screenSize(); }
 
 Vec2 centreOf(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x);
-  const float y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool isWithin(const GameObject& o, const GameObject& ancestor) {
   for (const GameObject* p = &o; p; p = p->parent()) {
     if (p == &ancestor) return true;

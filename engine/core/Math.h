@@ -2,6 +2,7 @@
 
 // Small value types shared by the whole engine: points, sizes and colours.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -36,6 +37,15 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part two rectangles share; empty (zero size) when they do not meet.
+inline Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 // Colour with components in [0, 1], as designers write tints.
 struct Color {

@@ -16,14 +16,6 @@ bool takesTouches(const GameObject& o) {
   return false;
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x);
-  const float y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Root canvases and the nested canvases with a sorting of their own, in hierarchy order.
 void collectLayers(const GameObject& o, bool inCanvas, std::vector<const Canvas*>& out) {
   if (!o.activeInHierarchy()) return;

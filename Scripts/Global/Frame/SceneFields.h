@@ -3,6 +3,7 @@
 // What every manager does to its designer-set objects. A field a scene leaves unbound, or whose
 // object is gone with its scene, is skipped: managers treat an empty field as nothing to show.
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,15 @@ void setActive(const engine::Ref<C>& component, bool active) {
 
 inline void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
+}
+
+// A list row's index, from the tag its repeat gave it; -1 for a row without one.
+inline int tagIndex(const engine::GameObject& object) {
+  try {
+    return std::stoi(object.tag());
+  } catch (const std::exception&) {
+    return -1;
+  }
 }
 
 // The saved-state store of the running game.

@@ -15,18 +15,6 @@
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 
-namespace {
-
-int tagIndex(const engine::GameObject& object) {
-  try {
-    return std::stoi(object.tag());
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-}  // namespace
-
 void AchievementList::onEnable() { Refresh(); }
 
 void AchievementList::Refresh() {

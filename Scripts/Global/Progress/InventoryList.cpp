@@ -8,18 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 
-namespace {
-
-int tagIndex(const engine::GameObject& object) {
-  try {
-    return std::stoi(object.tag());
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-}  // namespace
-
 void InventoryList::onEnable() {
   index = tagIndex(gameObject());
   if (index < 0 || index >= static_cast<int>(InventoryManager::intList_ItemId.size())) return;
