@@ -194,4 +194,8 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 // Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
+// --- Crafting
+// 0 shows the "new" mark on the room's edit button: a crafted piece waits to be placed.
+inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
+
 }  // namespace savekey
