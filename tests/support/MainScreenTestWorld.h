@@ -1,10 +1,10 @@
 #pragma once
 
 // For the unit tests of the main screen's managers: the shipped tables and prefabs (money
-// display, main menu, reward window, into-the-bag icon) loaded by the real scene loader into a small scene of the
-// test's own, on the test services. The store outlives `relaunch()`, which ends the process's
-// objects, statics and sequences and starts the scene again, as closing and reopening the game
-// does.
+// display, main menu, reward window, crafting window, into-the-bag icon) loaded by the real
+// scene loader into a small scene of the test's own, on the test services. The store outlives
+// `relaunch()`, which ends the process's objects, statics and sequences and starts the scene
+// again, as closing and reopening the game does.
 
 #include <map>
 #include <memory>
@@ -56,6 +56,8 @@ class MainScreenTestWorld {
     {"name": "MainMenu", "include": "Prefabs/MainMenu"},
     {"name": "MyMoney", "include": "Prefabs/MyMoney"},
     {"name": "RewardWindow", "include": "Prefabs/RewardWindow"},
+    {"name": "Craft", "include": "Prefabs/Craft"},
+    {"name": "CatAnimationPopUp", "include": "Prefabs/CatAnimationPopUp"},
     {"name": "PutIntoBag", "include": "Prefabs/PutIntoBag"},
     {"name": "TownMap", "include": "Prefabs/TownMap"}]})";
 
