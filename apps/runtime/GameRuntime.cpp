@@ -36,6 +36,7 @@ void GameRuntime::launch(const std::string& firstScene, const std::function<void
   world_->setSceneSource(scenes_);
   world_->setPointerRouter(&router_);
   for (engine::FrameListener* l : services_->frameListeners()) world_->addFrameListener(l);
+  world_->addFrameListener(&spriteFrames_);
   // After the store's commit, so that a start trusted as well begun is what the file holds.
   world_->addFrameListener(&saveKeeper_);
   saveKeeper_.beginRun();

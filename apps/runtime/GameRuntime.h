@@ -16,6 +16,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Services.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/world2d/SpriteFramePlayer.h"
 
 namespace app {
 
@@ -57,6 +58,8 @@ class GameRuntime {
  private:
   std::unique_ptr<GameServices> services_;
   SaveKeeper saveKeeper_;
+  // Steps the sprites that play a row of pictures (the room's cats).
+  engine::SpriteFramePlayer spriteFrames_;
   std::unique_ptr<engine::SceneLoader> loader_;
   engine::SceneSource* scenes_ = nullptr;
   engine::UiPointerRouter router_;

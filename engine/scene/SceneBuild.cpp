@@ -13,10 +13,10 @@ namespace engine {
 namespace {
 
 // Keys an object entry may write, and the few an include may write beside it.
-constexpr std::array<std::string_view, 21> kEntryKeys = {
-    "name",      "tag",    "active",   "keep",       "position", "scale",   "rect",
-    "canvas",    "image",  "text",     "button",     "scroll",   "layout",  "sprite",
-    "touchArea", "camera", "animator", "behaviours", "children", "include", "repeat"};
+constexpr std::array<std::string_view, 22> kEntryKeys = {
+    "name",   "tag",      "active",     "keep",     "position", "scale",  "rect",   "canvas",
+    "image",  "text",     "button",     "scroll",   "layout",   "sprite", "frames", "touchArea",
+    "camera", "animator", "behaviours", "children", "include",  "repeat"};
 constexpr std::array<std::string_view, 9> kIncludeKeys = {"include",  "name",  "tag",  "active", "keep",
                                                           "position", "scale", "rect", "repeat"};
 // The depth of includes within includes past which a chain can only be a cycle.

@@ -23,6 +23,7 @@ void nameEngineComponents() {
   r.nameType(typeid(TouchArea), "TouchArea");
   r.nameType(typeid(Camera), "Camera");
   r.nameType(typeid(Animator), "Animator");
+  r.nameType(typeid(SpriteFrames), "SpriteFrames");
 }
 
 // nlohmann's message without its "[json.exception.parse_error.101] " prefix; it already names

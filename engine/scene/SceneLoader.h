@@ -21,6 +21,8 @@
 //   "layout"      {"direction": "Vertical"|"Horizontal"|"Grid", "cell": [w, h], "spacing": [x, y],
 //                  "padding": [left, right, top, bottom], "columns", "fit"}: lays out the children
 //   "sprite"      {"sprite", "color", "flipX"}
+//   "frames"      {"sprites": [path, ...], "seconds", "loop"}: the sprite steps through the
+//                 pictures, one every "seconds" (default 0.25, looping); needs "sprite"
 //   "touchArea"   {"size": [w, h], "offset": [x, y]}
 //   "camera"      {"size", "background"}
 //   "animator"    {"clip", "length", "loop"}

@@ -111,6 +111,26 @@ void addSprite(GameObject& o, const Json& block, const Site& site, Resources& re
   loadSpriteSize(sprite, resources);
 }
 
+// A sprite's row of pictures: {"sprites": [...], "seconds": per picture, "loop"}.
+void addFrames(GameObject& o, const Json& block, const Site& site, Resources& resources) {
+  checkKeys(block, {"sprites", "seconds", "loop"}, site);
+  auto* sprite = o.getComponent<SpriteRenderer>();
+  if (!sprite) site.fail("frames step a sprite, and this object has none");
+  auto& frames = o.addComponent<SpriteFrames>();
+  if (const Json* list = member(block, "sprites")) {
+    const Site at = site.key("sprites");
+    const Json& pictures = expectArray(*list, at);
+    for (const Json& picture : pictures) frames.frames.push_back(readString(picture, at));
+  }
+  if (frames.frames.empty()) site.fail("frames need at least one picture in \"sprites\"");
+  readIf(block, "seconds", site, frames.frameSeconds, readFloat);
+  if (frames.frameSeconds <= 0.0f) site.fail("frames need \"seconds\" above 0");
+  readIf(block, "loop", site, frames.loop, readBool);
+  // Shown from the first picture, with its bounds, before any frame runs.
+  sprite->sprite = frames.frames.front();
+  loadSpriteSize(*sprite, resources);
+}
+
 void addTouchArea(GameObject& o, const Json& block, const Site& site) {
   checkKeys(block, {"size", "offset"}, site);
   auto& area = o.addComponent<TouchArea>();
@@ -193,6 +213,7 @@ void addWidgets(GameObject& object, const Json& entry, const Site& site, Resourc
   block("scroll", [&](const Json& b, const Site& at) { addScroll(object, b, at, links); });
   block("layout", [&](const Json& b, const Site& at) { addLayout(object, b, at); });
   block("sprite", [&](const Json& b, const Site& at) { addSprite(object, b, at, resources); });
+  block("frames", [&](const Json& b, const Site& at) { addFrames(object, b, at, resources); });
   block("touchArea", [&](const Json& b, const Site& at) { addTouchArea(object, b, at); });
   block("camera", [&](const Json& b, const Site& at) { addCamera(object, b, at); });
   block("animator", [&](const Json& b, const Site& at) { addAnimator(object, b, at); });

@@ -3,8 +3,10 @@
 // Components of objects in the world (not the UI): sprites, touch areas, the camera and the
 // animator. Their geometry lives in WorldGeometry.h.
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +72,26 @@ class Animator : public Component {
   std::map<std::string, int> parameters_;
   double startedAt_ = 0.0;
   std::uint64_t restarts_ = 0;
+};
+
+// Steps its object's sprite through a row of pictures, one every `frameSeconds` of game time: a
+// cat that breathes, blinks or swings. It starts again from the first picture every time its
+// object is shown; without `loop` it stays on the last one.
+class SpriteFrames : public Component {
+ public:
+  std::vector<std::string> frames;
+  float frameSeconds = 0.25f;
+  bool loop = true;
+
+  // Which picture shows at game time `now`; 0 for an empty row or a time before the start.
+  std::size_t frameAt(double now) const;
+  double startedAt() const { return startedAt_; }
+
+ protected:
+  void onHierarchyActivated() override;
+
+ private:
+  double startedAt_ = 0.0;
 };
 
 }  // namespace engine
