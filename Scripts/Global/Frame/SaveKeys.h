@@ -198,4 +198,31 @@ inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(
 // 0 shows the "new" mark on the room's edit button: a crafted piece waits to be placed.
 inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
 
+// --- Cats and home
+// Where a cat animation (by its `CatAnimation` image) stands in the room, and its facing: 1 or
+// -1; any non-zero facing means it is in the room, 0 or missing that it waits in the cat list.
+inline std::string CatPositionX(std::string_view animation) { return "saveCatPositionX" + std::string(animation); }
+inline std::string CatPositionY(std::string_view animation) { return "saveCatPositionY" + std::string(animation); }
+inline std::string CatPositionZ(std::string_view animation) { return "saveCatPositionZ" + std::string(animation); }
+inline std::string CatScaleX(std::string_view animation) { return "saveCatScaleX" + std::string(animation); }
+// 1 once the animation was placed; until then its button in the cat list shows the new mark.
+inline std::string CatAnimation_New(std::string_view animation) {
+  return "saveCatAnimation_New" + std::string(animation);
+}
+// The home's level, 0 to 7: each enlargement adds one.
+inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+// The image of the room skin on home spot i (the `HomeSpot` row's index).
+inline std::string HomeSpot(int spot) { return "saveHomeSpot" + std::to_string(spot); }
+// A room skin by its `RoomSkin` id: above 0 once owned; its copies not on a spot; every copy made.
+inline std::string RoomSkin(int id) { return "saveRoomSkin" + std::to_string(id); }
+inline std::string RoomSkinCount(int id) { return "saveRoomSkinCount" + std::to_string(id); }
+inline std::string RoomSkinCount_WorkShop(int id) { return "saveRoomSkinCount_WorkShop" + std::to_string(id); }
+// 0 or missing shows the new mark on the room's home-edit button; opening the home editor writes 1.
+inline constexpr std::string_view EditHome_New = "saveEditHome_New";
+// The home's view when it was last looked around: the camera's x, y and zoom; no zoom saved yet
+// (0) means the new game's view.
+inline constexpr std::string_view MainCamPosX = "saveMainCamPosX";
+inline constexpr std::string_view MainCamPosY = "saveMainCamPosY";
+inline constexpr std::string_view MainCamSize = "saveMainCamSize";
+
 }  // namespace savekey
