@@ -1,0 +1,3 @@
+#include "Scripts/TownStore/CatAnimationPreview.h"
+
+void ShowCatAnimationPreview(const std::string& animation) { static_cast<void>(animation); }
