@@ -149,9 +149,9 @@ void StoreManager::SetTag() {
 }
 
 void StoreManager::start() {
-  for (const auto& panel : {panelStore_Capsule, panelCapsuleDetail, panelCapsuleAnimation, panelRewardDuplication,
-                            panelPointStore, panelPointStoreDetail, panelPointStore_BuyItem, panelRateInfo,
-                            imageMyStorePoint}) {
+  for (const auto& panel :
+       {panelStore_Capsule, panelCapsuleDetail, panelCapsuleAnimation, panelRewardDuplication, panelPointStore,
+        panelPointStoreDetail, panelPointStore_BuyItem, panelRateInfo, imageMyStorePoint}) {
     setActive(panel, false);
   }
   setText(textTitle, systemText(kTitleText));
@@ -328,8 +328,8 @@ StoreManager::Capsule StoreManager::SetRandCapsule() {
   Capsule capsule;
   // The content check holds every machine to pieces of both rarities.
   if (intList_SelectedFurnitureId_Rand.empty()) return capsule;
-  const auto k = static_cast<std::size_t>(
-      engine::random().range(0, static_cast<int>(intList_SelectedFurnitureId_Rand.size())));
+  const auto k =
+      static_cast<std::size_t>(engine::random().range(0, static_cast<int>(intList_SelectedFurnitureId_Rand.size())));
   capsule.id = intList_SelectedFurnitureId_Rand[k];
   capsule.icon = strList_SelectedFurnitureIcon_Rand[k];
   capsule.name = strList_SelectedFurnitureName_Rand[k];

@@ -105,8 +105,7 @@ void WorkShopManager::SetTab() {
   strList_Selected_ItemName.clear();
   for (std::size_t i = 0; i < btnList_Tab.size(); ++i) {
     if (btnList_Tab[i] && btnList_Tab[i]->image) {
-      btnList_Tab[i]->image->sprite =
-          static_cast<int>(i) == index_Tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
+      btnList_Tab[i]->image->sprite = static_cast<int>(i) == index_Tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
     }
   }
   for (std::size_t i = 0; i < intList_ItemId.size(); ++i) {
