@@ -153,10 +153,10 @@ TEST_F(CameraTest, PinchZoomsByTheChangeInTheFingersDistanceWithinTheLimits) {
   struct Case {
     float from, to, startSize, expected;
   };
-  for (const Case& c : {Case{200.0f, 180.0f, 3.0f, 3.2f},    // closer together: zoom out
-                        Case{180.0f, 200.0f, 3.0f, 2.8f},    // apart: zoom in
-                        Case{100.0f, 300.0f, 3.0f, 2.5f},    // past the closest view
-                        Case{300.0f, 100.0f, 3.0f, 5.0f},    // past the widest view
+  for (const Case& c : {Case{200.0f, 180.0f, 3.0f, 3.2f},     // closer together: zoom out
+                        Case{180.0f, 200.0f, 3.0f, 2.8f},     // apart: zoom in
+                        Case{100.0f, 300.0f, 3.0f, 2.5f},     // past the closest view
+                        Case{300.0f, 100.0f, 3.0f, 5.0f},     // past the widest view
                         Case{200.0f, 200.0f, 7.0f, 5.0f}}) {  // any pinch brings the size within
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " px from size " << c.startSize);
     open(false, true);
