@@ -61,6 +61,9 @@ void CameraZoomInOut::Pinch() {
   const float before = distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
   const float now = distance(t0.position, t1.position);
   SetSize(std::clamp(Size() + (before - now) * kPinchPerPixel, zoomMinSize, zoomMaxSize));
+  // The finger that stays after a pinch drags on from where it is: a drag held from before the
+  // second finger landed would otherwise leap the view by the whole way the pinch carried it.
+  startPos = in.pointerPosition();
 }
 
 void CameraZoomInOut::Wheel() {

@@ -172,6 +172,30 @@ TEST_F(CameraTest, PinchZoomsByTheChangeInTheFingersDistanceWithinTheLimits) {
   EXPECT_FLOAT_EQ(camera->orthographicSize, 7.0f);
 }
 
+TEST_F(CameraTest, TheFingerLeftAfterAPinchDragsOnWithoutALeap) {
+  open(false, true);
+  camera->orthographicSize = 3.0f;
+  // Fingers land one frame apart, as hands do: the first starts a drag, the second a pinch.
+  input().pointerDown({600.0f, 360.0f});
+  input().touchDown(0, {600.0f, 360.0f});
+  frame();
+  input().touchDown(1, {700.0f, 360.0f});
+  frame();
+  input().pointerMoveTo({500.0f, 360.0f});
+  input().touchMoveTo(0, {500.0f, 360.0f});
+  frame();
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 2.5f) << "100 px further apart: down to the closest view";
+  input().touchUp(1, {700.0f, 360.0f});
+  frame();
+  frame();
+  EXPECT_FLOAT_EQ(at().x, 0.0f) << "the view leapt by the pinch's travel";
+  // The finger still down drags as usual: 50 px at size 2.5 is 0.25 units.
+  input().pointerMoveTo({450.0f, 360.0f});
+  input().touchMoveTo(0, {450.0f, 360.0f});
+  frame();
+  EXPECT_NEAR(at().x, 0.25f, 1e-4f);
+}
+
 TEST_F(CameraTest, WheelZoomsBySevenUnitsASecondAndTheComputerKeepsTheLimits) {
   open();
   camera->orthographicSize = 4.0f;
