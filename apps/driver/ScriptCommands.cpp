@@ -48,6 +48,16 @@ std::span<const ScriptCommand> scriptCommands() {
        "carries a finger from TARGET's centre to X Y: world units for a world object (needs the camera), "
        "canvas units from the screen's centre for a UI element (needs none)",
        &P::runDrag},
+      {G::Play, "swipe X Y DX:number DY:number",
+       "the mouse (on a phone, a finger) put down X Y pixels from the screen's centre, carried DX DY pixels "
+       "over 10 frames and lifted: pans a place's camera",
+       &P::runSwipe},
+      {G::Play, "pinch X Y FROM:number TO:number",
+       "two fingers level either side of X Y pixels from the screen's centre, FROM pixels apart, carried to TO "
+       "apart over 10 frames and lifted",
+       &P::runPinch},
+      {G::Play, "scroll N", "the mouse wheel turned N notches, one a frame (up, away from the player, when positive)",
+       &P::runScroll},
       {G::Play, "dump", "prints every visible object", &P::runDump},
       {G::Play, "dump store", "prints every key of the saved state", &P::runDumpStore},
       {G::Check, "expect scene NAME", "the scene that is showing", &P::expectScene},
@@ -61,6 +71,8 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Check, "expect key KEY missing", "the saved state has no such key", &P::expectKeyMissing},
       {G::Check, "expect value Class.static == V", "a class-wide value of the game, as it reads", &P::expectValue},
       {G::Check, "expect position|scale TARGET == X Y Z", "TARGET's world position (or scale)", &P::expectTransform},
+      {G::Check, "expect zoom TARGET == S",
+       "the size of the camera on TARGET: half the height it shows, in world units", &P::expectZoom},
       {G::Check, "expect sound CLIP", "the clip (or AudioManager clip field) played since the last sound check",
        &P::expectSound},
       {G::Check, "expect no sound", "nothing played since the last sound check", &P::expectNoSound},

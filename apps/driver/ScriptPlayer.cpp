@@ -4,8 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "apps/driver/Readout.h"
 #include "apps/driver/Targets.h"
@@ -279,6 +282,75 @@ void ScriptPlayer::runDrag(const Command& c) {
   frame();
 }
 
+// The swipe and the pinch move in even steps, one a frame, as a steady finger reports its way.
+constexpr int kGestureSteps = 10;
+
+engine::Vec2 ScriptPlayer::fromScreenCentre(const Command& c, float x, float y) {
+  const engine::Vec2 size = world(c).input().screenSize();
+  return {size.x / 2 + x, size.y / 2 + y};
+}
+
+void ScriptPlayer::runSwipe(const Command& c) {
+  const engine::Vec2 from =
+      fromScreenCentre(c, static_cast<float>(number(c.args[0])), static_cast<float>(number(c.args[1])));
+  const engine::Vec2 by{static_cast<float>(number(c.args[2])), static_cast<float>(number(c.args[3]))};
+  engine::Input& in = world(c).input();
+  // A phone's finger is a touch as well as the pointer; a computer's mouse is only the pointer.
+  const bool finger = in.mobile();
+  in.pointerDown(from);
+  if (finger) in.touchDown(0, from);
+  frame();
+  engine::Vec2 at = from;
+  for (int i = 1; i <= kGestureSteps; ++i) {
+    const float f = static_cast<float>(i) / kGestureSteps;
+    at = {from.x + by.x * f, from.y + by.y * f};
+    in.pointerMoveTo(at);
+    if (finger) in.touchMoveTo(0, at);
+    frame();
+  }
+  in.pointerUp(at);
+  if (finger) in.touchUp(0, at);
+  frame();
+}
+
+void ScriptPlayer::runPinch(const Command& c) {
+  const engine::Vec2 mid =
+      fromScreenCentre(c, static_cast<float>(number(c.args[0])), static_cast<float>(number(c.args[1])));
+  const float from = static_cast<float>(number(c.args[2]));
+  const float to = static_cast<float>(number(c.args[3]));
+  engine::Input& in = world(c).input();
+  auto fingers = [&](float apart) {
+    return std::pair<engine::Vec2, engine::Vec2>{{mid.x - apart / 2, mid.y}, {mid.x + apart / 2, mid.y}};
+  };
+  // The first finger down is the pointer too, as on a phone's screen.
+  auto [left, right] = fingers(from);
+  in.pointerDown(left);
+  in.touchDown(0, left);
+  in.touchDown(1, right);
+  frame();
+  for (int i = 1; i <= kGestureSteps; ++i) {
+    const float f = static_cast<float>(i) / kGestureSteps;
+    std::tie(left, right) = fingers(from + (to - from) * f);
+    in.pointerMoveTo(left);
+    in.touchMoveTo(0, left);
+    in.touchMoveTo(1, right);
+    frame();
+  }
+  in.pointerUp(left);
+  in.touchUp(0, left);
+  in.touchUp(1, right);
+  frame();
+}
+
+void ScriptPlayer::runScroll(const Command& c) {
+  const auto notches = static_cast<int>(number(c.args[0]));
+  engine::Input& in = world(c).input();
+  for (int i = 0; i < std::abs(notches); ++i) {
+    in.addScroll(notches > 0 ? 1.0f : -1.0f);
+    frame();
+  }
+}
+
 void ScriptPlayer::runDump(const Command& c) { dumpVisible(world(c), out_); }
 
 void ScriptPlayer::runDumpStore(const Command&) {
@@ -405,6 +477,15 @@ void ScriptPlayer::expectTransform(const Command& c) {
       std::fabs(v.x - want[0]) <= 1e-3 && std::fabs(v.y - want[1]) <= 1e-3 && std::fabs(v.z - want[2]) <= 1e-3;
   check(c, ok, a[3].text + " " + a[4].text + " " + a[5].text,
         formatReal(v.x) + " " + formatReal(v.y) + " " + formatReal(v.z));
+}
+
+void ScriptPlayer::expectZoom(const Command& c) {
+  const auto& a = c.args;
+  engine::GameObject& o = target(c, a[1].text);
+  const auto* camera = o.getComponent<engine::Camera>();
+  if (!camera) throw CannotRun(o.path() + " has no camera");
+  const double want = number(a[3]);
+  check(c, std::fabs(camera->orthographicSize - want) <= 1e-3, a[3].text, formatReal(camera->orthographicSize));
 }
 
 // The clips played since the last sound check, which a check consumes: `expect no sound` right

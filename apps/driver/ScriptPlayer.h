@@ -76,6 +76,9 @@ class ScriptPlayer {
   void runPress(const Command& c);
   void runRelease(const Command& c);
   void runDrag(const Command& c);
+  void runSwipe(const Command& c);
+  void runPinch(const Command& c);
+  void runScroll(const Command& c);
   void runDump(const Command& c);
   void runDumpStore(const Command& c);
 
@@ -89,6 +92,7 @@ class ScriptPlayer {
   void expectKeyMissing(const Command& c);
   void expectValue(const Command& c);
   void expectTransform(const Command& c);
+  void expectZoom(const Command& c);
   void expectSound(const Command& c);
   void expectNoSound(const Command& c);
   void expectMusic(const Command& c);
@@ -108,6 +112,8 @@ class ScriptPlayer {
   void press(const Command& c, engine::GameObject& o);
   void release(const Command& c, engine::GameObject& o);
   engine::Vec2 dropPoint(const Command& c, engine::GameObject& o, float x, float y);
+  // A screen point given in pixels from the screen's centre.
+  engine::Vec2 fromScreenCentre(const Command& c, float x, float y);
   void launch();
   std::vector<std::string> soundsSinceLastCheck();
   void syncDevice();

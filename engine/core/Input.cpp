@@ -23,6 +23,43 @@ void Input::beginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
+  for (int id : endNextFrame_) {
+    if (Touch* t = findTouch(id)) t->phase = TouchPhase::Ended;
+  }
+  endNextFrame_.clear();
+}
+
+Touch* Input::findTouch(int fingerId) {
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+  return it == touches_.end() ? nullptr : &*it;
+}
+
+void Input::touchDown(int fingerId, Vec2 position) {
+  Touch* t = findTouch(fingerId);
+  if (!t) t = &touches_.emplace_back();
+  *t = {fingerId, position, {}, TouchPhase::Began};
+}
+
+void Input::touchMoveTo(int fingerId, Vec2 position) {
+  Touch* t = findTouch(fingerId);
+  if (!t) return;
+  t->deltaPosition = t->deltaPosition + (position - t->position);
+  t->position = position;
+  if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void Input::touchUp(int fingerId, Vec2 position) {
+  Touch* t = findTouch(fingerId);
+  if (!t) return;
+  const TouchPhase was = t->phase;
+  touchMoveTo(fingerId, position);
+  if (was == TouchPhase::Began) {
+    t->phase = TouchPhase::Began;
+    endNextFrame_.push_back(fingerId);
+  } else {
+    t->phase = TouchPhase::Ended;
+  }
 }
 
 void Input::pointerMoveTo(Vec2 position) {
@@ -31,7 +68,10 @@ void Input::pointerMoveTo(Vec2 position) {
 }
 
 void Input::pointerDown(Vec2 position) {
-  pointerMoveTo(position);
+  // A finger lands where it lands: it did not travel there from where the last one lifted, so
+  // the movement axes do not count the jump (a pan would leap by it). A mouse reports its way
+  // to the press as motion first.
+  pointer_ = position;
   held_ = true;
   pressed_ = true;
 }

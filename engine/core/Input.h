@@ -51,6 +51,12 @@ class Input {
   void pointerUp(Vec2 position);
   void addScroll(float amount) { scroll_ += amount; }
   void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  // One finger at a time, for a front-end that knows each finger by number (the driver): a
+  // finger put down, carried (its movement adds up within the frame) and lifted. A finger lifted
+  // in the frame it went down still shows as begun, and ends the next frame.
+  void touchDown(int fingerId, Vec2 position);
+  void touchMoveTo(int fingerId, Vec2 position);
+  void touchUp(int fingerId, Vec2 position);
 
  private:
   Vec2 pointer_;
@@ -62,6 +68,9 @@ class Input {
   bool mobile_ = false;
   Vec2 screenSize_{1280.0f, 720.0f};
   std::vector<Touch> touches_;
+  std::vector<int> endNextFrame_;
+
+  Touch* findTouch(int fingerId);
 };
 
 }  // namespace engine

@@ -197,6 +197,19 @@ inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(
 // --- Crafting
 // 0 shows the "new" mark on the room's edit button: a crafted piece waits to be placed.
 inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
+// --- Town store
+// Store points: one per duplicate capsule, spent in the point store.
+inline constexpr std::string_view MyStorePoint = "saveMyStorePoint";
+// 1 once every piece of capsule machine i (the `NpcList` friend rows' order) is owned.
+inline std::string NpcStoreComplete(int machine) { return "saveNpcStoreComplete" + std::to_string(machine); }
+// 1 once the machine of that townsperson was opened: its sparkle stops.
+inline std::string Store_NewNpc(std::string_view npc) { return std::string(Store_New).append(npc); }
+// 0 shows the "new" mark on the home-edit button: a skin copy waits to be laid.
+inline constexpr std::string_view EditHome_New = "saveEditHome_New";
+// A room skin: 1 once owned, its copies not on a spot, and every copy made (new-game copies too).
+inline std::string RoomSkin(int id) { return "saveRoomSkin" + std::to_string(id); }
+inline std::string RoomSkinCount(int id) { return "saveRoomSkinCount" + std::to_string(id); }
+inline std::string RoomSkinCount_WorkShop(int id) { return "saveRoomSkinCount_WorkShop" + std::to_string(id); }
 
 // --- Cats and home
 // Where a cat animation (by its `CatAnimation` image) stands in the room, and its facing: 1 or

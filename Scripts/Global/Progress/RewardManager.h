@@ -67,13 +67,15 @@ class RewardManager : public engine::Behaviour {
   void OpenCatAnimationReward(const std::string& animation);
   void CloseReward();
 
+  // Writes what owning the animation means: its flag, its collected mark and the cat-edit badges.
+  // Returns the icon and the character's name for its window. Public for a grant that must be
+  // saved before its window can show (a capsule's piece, decided at the tap).
+  void GrantCatAnimation(const std::string& animation, std::string& icon, std::string& name);
+
  private:
   enum class Sound { Success, Cat };
   void Fill(const std::string& icon, const std::string& name, const std::string& message);
   void OpenReward(bool raiseMoney, Sound sound);
-  // Writes what owning the animation means: its flag, its collected mark and the cat-edit badges.
-  // Returns the icon and the character's name for its window.
-  void GrantCatAnimation(const std::string& animation, std::string& icon, std::string& name);
   void ShowCatAnimation(const std::string& icon, const std::string& name);
 
   // The input gate as the window found it: a window under this one (the achievements) keeps it.
