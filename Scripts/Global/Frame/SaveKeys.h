@@ -226,12 +226,8 @@ inline std::string CatAnimation_New(std::string_view animation) {
 inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
 // The image of the room skin on home spot i (the `HomeSpot` row's index).
 inline std::string HomeSpot(int spot) { return "saveHomeSpot" + std::to_string(spot); }
-// A room skin by its `RoomSkin` id: above 0 once owned; its copies not on a spot; every copy made.
-inline std::string RoomSkin(int id) { return "saveRoomSkin" + std::to_string(id); }
-inline std::string RoomSkinCount(int id) { return "saveRoomSkinCount" + std::to_string(id); }
-inline std::string RoomSkinCount_WorkShop(int id) { return "saveRoomSkinCount_WorkShop" + std::to_string(id); }
-// 0 or missing shows the new mark on the room's home-edit button; opening the home editor writes 1.
-inline constexpr std::string_view EditHome_New = "saveEditHome_New";
+// The room skin keys and "saveEditHome_New" (opening the home editor writes 1) are the town
+// store's, above.
 // The home's view when it was last looked around: the camera's x, y and zoom; no zoom saved yet
 // (0) means the new game's view.
 inline constexpr std::string_view MainCamPosX = "saveMainCamPosX";
