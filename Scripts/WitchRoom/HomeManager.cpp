@@ -156,8 +156,7 @@ void HomeManager::SetMyLevelHome() {
   for (const auto& decoration : expandDecoration) setActive(decoration, false);
   if (has(expandDecoration, level)) setActive(expandDecoration[level], true);
   ShowMyLevelHomeSpot(textureList_RoomSkin);
-  setActive(btnHomeExpand,
-            store().getInt(savekey::MyLevel) >= myHomeExpandUnlockLevel && level < myHomeMaxLevel);
+  setActive(btnHomeExpand, store().getInt(savekey::MyLevel) >= myHomeExpandUnlockLevel && level < myHomeMaxLevel);
 }
 
 bool HomeManager::SpotExists(std::size_t spot) const {
@@ -172,7 +171,8 @@ void HomeManager::BtnOpenHomeExpand() {
   setText(textConfirm_HomeExpand, strConfirm);
   newExpandCost = ExpandCost(HomeLevel());
   const bool affordable = store().getInt(savekey::MyCoin) >= newExpandCost;
-  setText(textCost, std::string(affordable ? kAffordable : kUnaffordable) + NumberFormat::N0(newExpandCost) + "</color>");
+  setText(textCost,
+          std::string(affordable ? kAffordable : kUnaffordable) + NumberFormat::N0(newExpandCost) + "</color>");
   setButton(btnConfirm_HomeExpand, affordable ? kConfirmActive : kConfirmInactive, affordable);
   if (auto* money = MyMoneyManager::instance.get()) money->MyMoneySortingOrderUp();
   setActive(panelHomeExpand, true);
@@ -249,7 +249,8 @@ void HomeManager::Btn_HomeSpot() {
 void HomeManager::ShowInventory() {
   for (const auto& button : btnList_RoomSkin) setActive(button, false);
   for (std::size_t k = 0; k < btnList_RoomSkin.size() && k < intList_RoomSkinId.size(); ++k) {
-    if (strList_RoomSkinKind[k] != strTabKind || store().getInt(savekey::RoomSkin(intList_RoomSkinId[k])) <= 0) continue;
+    if (strList_RoomSkinKind[k] != strTabKind || store().getInt(savekey::RoomSkin(intList_RoomSkinId[k])) <= 0)
+      continue;
     setActive(btnList_RoomSkin[k], true);
     SetSkinCountText(static_cast<int>(k));
   }
