@@ -194,4 +194,21 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 // Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
+// --- Room
+// Where a furniture piece (by its `Furniture` image) stands in the witch's room, and its facing:
+// 1 as drawn, -1 mirrored; any non-zero facing means the piece is in the room, 0 or missing that
+// it waits in the editor's list. Withdrawing it deletes only the facing.
+inline std::string FurniturePositionX(std::string_view image) { return "saveFurniturePositionX" + std::string(image); }
+inline std::string FurniturePositionY(std::string_view image) { return "saveFurniturePositionY" + std::string(image); }
+inline std::string FurniturePositionZ(std::string_view image) { return "saveFurniturePositionZ" + std::string(image); }
+inline std::string FurnitureScaleX(std::string_view image) { return "saveFurnitureScaleX" + std::string(image); }
+// 1 once the piece was placed at least once; until then its list button shows the new mark.
+inline std::string Furniture_New(std::string_view image) { return "saveFurniture_New" + std::string(image); }
+// 1 once the category tab was seen; 0 or missing shows its new mark.
+inline std::string FurnitureCategory_New(std::string_view kind) {
+  return "saveFurnitureCategory_New" + std::string(kind);
+}
+// 0 or missing shows the new mark on the room's edit button; opening the editor writes 1.
+inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
+
 }  // namespace savekey

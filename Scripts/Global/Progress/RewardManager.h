@@ -66,6 +66,10 @@ class RewardManager : public engine::Behaviour {
   // Records the animation as owned and shows it.
   void OpenCatAnimationReward(const std::string& animation);
   void CloseReward();
+  // The place button: closes the window as its confirm button does and puts the furniture piece
+  // it showed into the witch's room, opening the room editor there (going home first when the
+  // window was shown in another place).
+  void Btn_PlaceInRoom();
 
  private:
   enum class Sound { Success, Cat };
@@ -76,6 +80,8 @@ class RewardManager : public engine::Behaviour {
   void GrantCatAnimation(const std::string& animation, std::string& icon, std::string& name);
   void ShowCatAnimation(const std::string& icon, const std::string& name);
 
+  // The image of the furniture piece the window shows with its place button; empty otherwise.
+  std::string placeFurniture_;
   // The input gate as the window found it: a window under this one (the achievements) keeps it.
   bool gateBefore_ = false;
 };
