@@ -160,7 +160,9 @@ TEST_F(RewardTest, AnAnimationSurvivesARelaunchWhileThePiecesWindowShows) {
 // first, at home at once. Either way the room editor is open with the piece at the view's centre,
 // in front of what was placed before, selected, and the list closed so it can be carried.
 TEST_F(RewardTest, ThePlaceButtonPutsTheShownPieceIntoTheRoom) {
-  const auto placedAt = [this](const char* image) { return game.object(std::string("Room/Furniture/") + image).position(); };
+  const auto placedAt = [this](const char* image) {
+    return game.object(std::string("Room/Furniture/") + image).position();
+  };
   game.store.setInt(savekey::MyCollection(200004), 1);
   game.store.setInt(savekey::MyCollection(200005), 1);
   reward().OpenItemReward("Furniture", "WI_004", "Bubbling Cauldron", true);
