@@ -195,7 +195,8 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
 // --- Crafting
-// 0 shows the "new" mark on the room's edit button: a crafted piece waits to be placed.
+// 0 or missing shows the "new" mark on the room's edit button (a piece given by crafting, the
+// store or the pot waits to be placed); opening the editor writes 1.
 inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
 // --- Town store
 // Store points: one per duplicate capsule, spent in the point store.
@@ -210,5 +211,19 @@ inline constexpr std::string_view EditHome_New = "saveEditHome_New";
 inline std::string RoomSkin(int id) { return "saveRoomSkin" + std::to_string(id); }
 inline std::string RoomSkinCount(int id) { return "saveRoomSkinCount" + std::to_string(id); }
 inline std::string RoomSkinCount_WorkShop(int id) { return "saveRoomSkinCount_WorkShop" + std::to_string(id); }
+// --- Room
+// Where a furniture piece (by its `Furniture` image) stands in the witch's room, and its facing:
+// 1 as drawn, -1 mirrored; any non-zero facing means the piece is in the room, 0 or missing that
+// it waits in the editor's list. Withdrawing it deletes only the facing.
+inline std::string FurniturePositionX(std::string_view image) { return "saveFurniturePositionX" + std::string(image); }
+inline std::string FurniturePositionY(std::string_view image) { return "saveFurniturePositionY" + std::string(image); }
+inline std::string FurniturePositionZ(std::string_view image) { return "saveFurniturePositionZ" + std::string(image); }
+inline std::string FurnitureScaleX(std::string_view image) { return "saveFurnitureScaleX" + std::string(image); }
+// 1 once the piece was placed at least once; until then its list button shows the new mark.
+inline std::string Furniture_New(std::string_view image) { return "saveFurniture_New" + std::string(image); }
+// 1 once the category tab was seen; 0 or missing shows its new mark.
+inline std::string FurnitureCategory_New(std::string_view kind) {
+  return "saveFurnitureCategory_New" + std::string(kind);
+}
 
 }  // namespace savekey
