@@ -194,4 +194,17 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 // Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
+// --- Owl and alchemy
+// The witch pot's step: 0 idle, 1 brewing (on the countdown "WitchPot"), 2 finished and waiting
+// to be taken.
+inline constexpr std::string_view WitchPotActive = "saveWitchPotActive";
+// The piece in the pot, as it was when the brew started: its `Furniture` id, icon name, name in
+// the language of that moment, and its cat animation ("none" for none).
+inline constexpr std::string_view MakingFurnitureId = "saveMakingFurnitureId";
+inline constexpr std::string_view MakingFurnitureIcon = "saveMakingFurnitureIcon";
+inline constexpr std::string_view MakingFurnitureName = "saveMakingFurnitureName";
+inline constexpr std::string_view MakingCatAnimation = "saveMakingCatAnimation";
+// 0 shows the room editor's "new" badge: a brewed piece waits to be placed.
+inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
+
 }  // namespace savekey
