@@ -236,7 +236,8 @@ void AlchemyBookManager::Btn_GetFurniture() {
   // A piece that brings a cat animation shows that animation's reward once the window closes;
   // only a plain piece offers placing it straight away.
   RewardManager::strCatAnimation = animation;
-  if (auto* reward = RewardManager::instance.get()) reward->OpenItemReward("Furniture", icon, name, animation == kNoAnimation);
+  if (auto* reward = RewardManager::instance.get())
+    reward->OpenItemReward("Furniture", icon, name, animation == kNoAnimation);
   store().setInt(savekey::WitchPotActive, kIdle);
   SetWitchPot();
 }
