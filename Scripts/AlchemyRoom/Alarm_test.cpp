@@ -64,16 +64,15 @@ TEST_P(AlarmCases, LightsOnceTheWholeBrewTimeHasPassed) {
   EXPECT_EQ(lit(), c.lit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Brews, AlarmCases,
-    ::testing::Values(AlarmCase{"BrewingWithASecondLeft", 1, kBrewSeconds - 1, false},
-                      AlarmCase{"BrewingForTheWholeDay", 1, kBrewSeconds, true},
-                      AlarmCase{"FinishedByAnAdAnHourIn", 2, 3600, false},
-                      AlarmCase{"FinishedByAnAdADayAgo", 2, kBrewSeconds + 60, true},
-                      AlarmCase{"PieceTakenLongAgo", 0, 3 * kBrewSeconds, false},
-                      AlarmCase{"ClockSetBackBeforeTheStamp", 1, -600, false},
-                      AlarmCase{"StampThatIsNotATime", 1, std::nullopt, true}),
-    [](const ::testing::TestParamInfo<AlarmCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Brews, AlarmCases,
+                         ::testing::Values(AlarmCase{"BrewingWithASecondLeft", 1, kBrewSeconds - 1, false},
+                                           AlarmCase{"BrewingForTheWholeDay", 1, kBrewSeconds, true},
+                                           AlarmCase{"FinishedByAnAdAnHourIn", 2, 3600, false},
+                                           AlarmCase{"FinishedByAnAdADayAgo", 2, kBrewSeconds + 60, true},
+                                           AlarmCase{"PieceTakenLongAgo", 0, 3 * kBrewSeconds, false},
+                                           AlarmCase{"ClockSetBackBeforeTheStamp", 1, -600, false},
+                                           AlarmCase{"StampThatIsNotATime", 1, std::nullopt, true}),
+                         [](const ::testing::TestParamInfo<AlarmCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AlarmTest, KeepsWatchingTheClockWhileTheBrewRuns) {
   BrewStarted(1, kBrewSeconds - 2);
