@@ -225,5 +225,15 @@ inline std::string Furniture_New(std::string_view image) { return "saveFurniture
 inline std::string FurnitureCategory_New(std::string_view kind) {
   return "saveFurnitureCategory_New" + std::string(kind);
 }
+// --- Owl and alchemy
+// The witch pot's step: 0 idle, 1 brewing (on the countdown "WitchPot"), 2 finished and waiting
+// to be taken.
+inline constexpr std::string_view WitchPotActive = "saveWitchPotActive";
+// The piece in the pot, as it was when the brew started: its `Furniture` id, icon name, name in
+// the language of that moment, and its cat animation ("none" for none).
+inline constexpr std::string_view MakingFurnitureId = "saveMakingFurnitureId";
+inline constexpr std::string_view MakingFurnitureIcon = "saveMakingFurnitureIcon";
+inline constexpr std::string_view MakingFurnitureName = "saveMakingFurnitureName";
+inline constexpr std::string_view MakingCatAnimation = "saveMakingCatAnimation";
 
 }  // namespace savekey
