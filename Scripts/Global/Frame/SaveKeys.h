@@ -194,4 +194,15 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 // Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
+// --- Books and options
+// 1 once the cash of that `Collection` set was paid: a set pays once, for ever.
+inline std::string GetCollectionReward(int setId) { return "saveGetCollectionReward" + std::to_string(setId); }
+// The developer panel's cheats reach these keys of the home, the workshop, the pub room and the
+// point store directly.
+inline std::string RoomSkin(int skinId) { return "saveRoomSkin" + std::to_string(skinId); }
+inline std::string RoomSkinCount(int skinId) { return "saveRoomSkinCount" + std::to_string(skinId); }
+inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+inline std::string NpcWelcomeGift(std::string_view npc) { return "saveNpcWelcomeGift" + std::string(npc); }
+inline constexpr std::string_view MyStorePoint = "saveMyStorePoint";
+
 }  // namespace savekey
