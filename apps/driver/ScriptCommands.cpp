@@ -33,6 +33,8 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Setup, "store del KEY", "deletes one key of the saved state", &P::runStoreDelete},
       {G::Setup, "store clear", "deletes the whole saved state", &P::runStoreClear},
       {G::Setup, "ads fill on|off", "whether the next rewarded ad to load finds one (fill) or none", &P::runAdFill},
+      {G::Setup, "dev on|off", "the developer panel reachable (as --dev) or not, from the next scene the game creates",
+       &P::runDev},
       {G::Setup, "start", "launches the game", &P::runStart},
       {G::Setup, "restart", "closes and relaunches the game; the saved state stays, all else starts afresh",
        &P::runRestart},
@@ -48,6 +50,9 @@ std::span<const ScriptCommand> scriptCommands() {
        "carries a finger from TARGET's centre to X Y: world units for a world object (needs the camera), "
        "canvas units from the screen's centre for a UI element (needs none)",
        &P::runDrag},
+      {G::Play, "open url \"...\"",
+       "asks the device to open a web page, as a link in the game would; it opens only the settings' pages",
+       &P::runOpenUrl},
       {G::Play, "dump", "prints every visible object", &P::runDump},
       {G::Play, "dump store", "prints every key of the saved state", &P::runDumpStore},
       {G::Check, "expect scene NAME", "the scene that is showing", &P::expectScene},
@@ -66,6 +71,7 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Check, "expect no sound", "nothing played since the last sound check", &P::expectNoSound},
       {G::Check, "expect music on|off", "whether the music plays", &P::expectMusic},
       {G::Check, "expect url \"...\"", "the page opened since the last page check", &P::expectUrl},
+      {G::Check, "expect no url", "no page opened since the last page check", &P::expectNoUrl},
       {G::Check, "expect quit", "the game asked to quit", &P::expectQuit},
   };
   return kCommands;

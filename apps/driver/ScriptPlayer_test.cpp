@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"no_sound", "tap FixtureBoard.Btn_Add\nexpect no sound", "actual:   coin"},
         FailingCheck{"music", "expect music on", "actual:   off"},
         FailingCheck{"url", "expect url \"https://moonpurr.example/privacy\"", "no page opened"},
+        FailingCheck{"no_url", "tap FixtureBoard.Btn_Page\nexpect no url",
+                     "actual:   \"https://moonpurr.example/notice\""},
         FailingCheck{"quit", "expect quit", "still running"},
         FailingCheck{"until", "until Canvas/PanelInfo visible within 0.5", "was not visible within 0.5 s"},
         FailingCheck{"tap_locked", "tap Canvas/BtnLocked", "Canvas/BtnLocked is not interactable"},

@@ -76,7 +76,8 @@ void CatalogManager::ShowTab() {
     setActive(iconList_ItemCount[t], static_cast<int>(t) == index_Tab);
   }
   for (std::size_t t = 0; t < btnList_Tab.size(); ++t) {
-    if (btnList_Tab[t]) btnList_Tab[t]->sprite = static_cast<int>(t) == index_Tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
+    if (btnList_Tab[t])
+      btnList_Tab[t]->sprite = static_cast<int>(t) == index_Tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
   }
   for (const auto& entry : btnList_Catalog) setActive(entry, false);
 

@@ -34,7 +34,8 @@ void CollectionList::Refresh() {
                                 M::strList_Collection_ItemIcon03[i]};
   for (std::size_t s = 0; s < bgList.size() && s < 3; ++s) {
     const engine::Ref<engine::Image>& backdrop = bgList[s];
-    const engine::Ref<engine::GameObject> tick = s < iconCheck.size() ? iconCheck[s] : engine::Ref<engine::GameObject>{};
+    const engine::Ref<engine::GameObject> tick =
+        s < iconCheck.size() ? iconCheck[s] : engine::Ref<engine::GameObject>{};
     if (members[s] == 0) {
       setActive(backdrop, false);
       ++count;
@@ -57,7 +58,8 @@ void CollectionList::Refresh() {
   const bool complete = count == static_cast<int>(bgList.size());
   if (btnConfirm) {
     btnConfirm->interactable = complete;
-    if (btnConfirm->image) btnConfirm->image->sprite = complete ? "UI/btn_Confirm_Active_Short" : "UI/btn_Confirm_Inactive_Short";
+    if (btnConfirm->image)
+      btnConfirm->image->sprite = complete ? "UI/btn_Confirm_Active_Short" : "UI/btn_Confirm_Inactive_Short";
   }
   if (imageComplete_Check) imageComplete_Check->sprite = complete ? "UI/icon_Check_Active" : "UI/icon_Check_Inactive";
 }

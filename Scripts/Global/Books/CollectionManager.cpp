@@ -107,10 +107,12 @@ void CollectionManager::Btn_OpenCollection() {
 void CollectionManager::ShowCategory(int tab) {
   index = tab;
   for (std::size_t t = 0; t < btnList_Tab.size(); ++t) {
-    if (btnList_Tab[t]) btnList_Tab[t]->sprite = static_cast<int>(t) == tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
+    if (btnList_Tab[t])
+      btnList_Tab[t]->sprite = static_cast<int>(t) == tab ? "UI/imageTab_Active" : "UI/imageTab_Inactive";
   }
-  const std::string group =
-      tab >= 0 && tab < static_cast<int>(strList_GroupName.size()) ? strList_GroupName[static_cast<std::size_t>(tab)] : "";
+  const std::string group = tab >= 0 && tab < static_cast<int>(strList_GroupName.size())
+                                ? strList_GroupName[static_cast<std::size_t>(tab)]
+                                : "";
   for (std::size_t i = 0; i < collectList.size(); ++i) {
     setActive(collectList[i], i < strList_Collection_Category.size() && strList_Collection_Category[i] == group);
   }
