@@ -91,6 +91,12 @@ void AdminManager::Btn_GameResetConfirm() {
   startSequence(QuitAfterWipe());
 }
 
+// A scene that goes away during the wait (a daily reset reloads the room) ends the wait too;
+// the game must still close on the sealed save rather than play on without saving.
+void AdminManager::onDestroy() {
+  if (wiping_) engine::device().requestQuit();
+}
+
 engine::Sequence AdminManager::QuitAfterWipe() {
   co_await engine::seconds(kQuitSeconds);
   engine::device().requestQuit();

@@ -47,6 +47,7 @@ class AdminManager : public engine::Behaviour {
   engine::LocalDateTime resetTime;
 
   void awake() override;
+  void onDestroy() override;
 
   void Btn_OpenAdmin();
   void Btn_CloseAdmin();
