@@ -212,6 +212,8 @@ void ScriptPlayer::runAdFill(const Command& c) {
                                         : engine::ScriptedAds::LoadOutcome::NoFill);
 }
 
+void ScriptPlayer::runDev(const Command& c) { runtime_->services().setDeveloper(c.args[0].text == "on"); }
+
 void ScriptPlayer::runStart(const Command&) {
   if (runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
   launch();
@@ -349,6 +351,11 @@ void ScriptPlayer::runScroll(const Command& c) {
     in.addScroll(notches > 0 ? 1.0f : -1.0f);
     frame();
   }
+}
+
+void ScriptPlayer::runOpenUrl(const Command& c) {
+  world(c);
+  device_.openUrl(c.args[1].text);
 }
 
 void ScriptPlayer::runDump(const Command& c) { dumpVisible(world(c), out_); }
@@ -536,6 +543,14 @@ void ScriptPlayer::expectUrl(const Command& c) {
   }
   urlMark_ = urls.size();
   check(c, ok, quote(c.args[1].text), opened.empty() ? "no page opened" : opened);
+}
+
+void ScriptPlayer::expectNoUrl(const Command& c) {
+  const auto& urls = device_.openedUrls();
+  std::string opened;
+  for (std::size_t i = urlMark_; i < urls.size(); ++i) opened += (opened.empty() ? "" : ", ") + quote(urls[i]);
+  urlMark_ = urls.size();
+  check(c, opened.empty(), "no page opened", opened);
 }
 
 void ScriptPlayer::expectQuit(const Command& c) { check(c, device_.quitRequested(), "quit", "still running"); }

@@ -235,5 +235,12 @@ inline constexpr std::string_view MakingFurnitureId = "saveMakingFurnitureId";
 inline constexpr std::string_view MakingFurnitureIcon = "saveMakingFurnitureIcon";
 inline constexpr std::string_view MakingFurnitureName = "saveMakingFurnitureName";
 inline constexpr std::string_view MakingCatAnimation = "saveMakingCatAnimation";
+// --- Books and options
+// 1 once the cash of that `Collection` set was paid: a set pays once, for ever.
+inline std::string GetCollectionReward(int setId) { return "saveGetCollectionReward" + std::to_string(setId); }
+// The developer panel's cheats reach the home's level and the pub room's welcome gifts directly
+// (the skin and store-point keys are the town store's, above).
+inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+inline std::string NpcWelcomeGift(std::string_view npc) { return "saveNpcWelcomeGift" + std::string(npc); }
 
 }  // namespace savekey
