@@ -194,4 +194,32 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 // Spot n's regrowth countdown: "saveForest" + n + "ResetTime" (no stamp: never picked).
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
+// --- Neighbours
+// A friend's friendship, by the friend's `NpcList` key: the level last acknowledged (its
+// level-up window confirmed and paid), the total of toys given, and the points within the level
+// for the book's gauge.
+inline std::string NpcLevel(std::string_view npc) { return "saveNpcLevel" + std::string(npc); }
+inline std::string NpcExpTotal(std::string_view npc) { return "saveNpcExpTotal" + std::string(npc); }
+inline std::string NpcExp(std::string_view npc) { return "saveNpcExp" + std::string(npc); }
+// 1 once the welcome gift of the friend's room, and once the room's top-level cash gift, was paid.
+inline std::string NpcWelcomeGift(std::string_view npc) { return "saveNpcWelcomeGift" + std::string(npc); }
+inline std::string NpcMaxLevelGift(std::string_view npc) { return "saveNpcMaxLevelGift" + std::string(npc); }
+// 1: newly met in the pub room, the book's mark lights; 2: seen in the book.
+inline std::string NpcNew(std::string_view npc) { return "saveNpcNew" + std::string(npc); }
+// 1 once the friendship map's top-level gift was opened, and once the friendship is complete.
+inline std::string Friendship_New(std::string_view npc) { return "saveFriendship_New" + std::string(npc); }
+inline std::string FriendshipClear(std::string_view npc) { return "saveFriendshipClear" + std::string(npc); }
+// 1 once reward stop `stop` (level stop + 1) of the friend's map was collected.
+inline std::string NpcReward_Level(std::string_view npc, int stop) {
+  return "saveNpcReward_Level" + std::string(npc) + std::to_string(stop);
+}
+// The pub room: 1 when visitor spot `spot` is seated this gift period; 1 once the friend's gift
+// of this period was taken. The period itself is the countdown `PubGift`.
+inline std::string NpcSpot(int spot) { return "saveNpcSpot" + std::to_string(spot); }
+inline std::string NpcPubGift(std::string_view npc) { return "saveNpcPubGift" + std::string(npc); }
+inline constexpr std::string_view PubGiftCountdown = "PubGift";
+inline constexpr std::string_view NpcDialogueLynx = "saveNpcDialogueLynx";
+// 0 lights the room editor's button: a gift of furniture is waiting to be placed.
+inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
+
 }  // namespace savekey
