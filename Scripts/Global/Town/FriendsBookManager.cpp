@@ -15,6 +15,17 @@ namespace {
 constexpr int kDescriptionText = 701;
 constexpr int kVisitText = 210;
 
+// The mark sits on the menu's book button: with the button out of sight (the pub not open yet,
+// or a room that closes the menu bar) there is nothing for it to mark.
+bool bookButtonShown() {
+  const MenuManager* menu = MenuManager::instance.get();
+  if (!menu) return false;
+  for (const auto& button : menu->btnList_Menu) {
+    if (button && button->name() == "btnFriendsBook") return button->activeInHierarchy();
+  }
+  return false;
+}
+
 }  // namespace
 
 void FriendsBookManager::awake() {
@@ -67,6 +78,7 @@ void FriendsBookManager::SetTag() {
 
 engine::Sequence FriendsBookManager::ShowNewMark() {
   co_await engine::seconds(kNewMarkSeconds);
+  if (!bookButtonShown()) co_return;
   for (const std::string& npc : strList_Npc) {
     if (store().getInt(savekey::NpcNew(npc)) == 1) {
       setActive(iconReward, true);
