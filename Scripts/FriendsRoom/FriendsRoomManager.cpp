@@ -85,8 +85,8 @@ void FriendsRoomManager::start() {
 
 void FriendsRoomManager::ShowFriend() {
   for (const auto& background : bgList) setActive(background, background && background->name() == strNpc);
-  for (const auto* variants : {&npcList_Claire, &npcList_Kiwi, &npcList_Ella, &npcList_Miu, &npcList_Tuxe,
-                               &npcList_Ettie}) {
+  for (const auto* variants :
+       {&npcList_Claire, &npcList_Kiwi, &npcList_Ella, &npcList_Miu, &npcList_Tuxe, &npcList_Ettie}) {
     for (const auto& variant : *variants) setActive(variant, false);
     if (variants->empty()) continue;
     const int r = engine::random().range(0, static_cast<int>(variants->size()));
@@ -119,10 +119,9 @@ void FriendsRoomManager::SetGage() {
   if (intList_AddExpTable.empty()) return;
   setActive(imageComplete, false);
   const int total = TotalExp();
-  const int level = std::clamp(LevelOf(total, intList_AddExpTable), 1,
-                               static_cast<int>(intList_LevelExpTable.size()) - 1 > 0
-                                   ? static_cast<int>(intList_LevelExpTable.size()) - 1
-                                   : 1);
+  const int level = std::clamp(
+      LevelOf(total, intList_AddExpTable), 1,
+      static_cast<int>(intList_LevelExpTable.size()) - 1 > 0 ? static_cast<int>(intList_LevelExpTable.size()) - 1 : 1);
   setText(textNpcLevel, std::to_string(level));
   OutlineFriendshipLevel(textNpcLevel);
   const int exp = total - intList_AddExpTable[static_cast<std::size_t>(level - 1)];
@@ -246,8 +245,7 @@ void FriendsRoomManager::Btn_CloseGiveItem() {
 
 void FriendsRoomManager::ShowCountText() {
   itemCount = SavedClamped(savekey::MyInventoryCount(FriendsBookManager::toyId), 0);
-  setText(textSendItemCount,
-          "<color=#707D1D>" + std::to_string(addExp) + "</color> / " + std::to_string(itemCount));
+  setText(textSendItemCount, "<color=#707D1D>" + std::to_string(addExp) + "</color> / " + std::to_string(itemCount));
 }
 
 void FriendsRoomManager::Btn_Plus() {

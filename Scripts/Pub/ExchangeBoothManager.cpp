@@ -77,8 +77,8 @@ void ExchangeBoothManager::Btn_ExchangeDetail() {
   const int coins = store().getInt(savekey::MyCoin);
   const int cost = intList_Coin[i];
   const bool affordable = coins >= cost;
-  setText(textCost, std::string(affordable ? "<color=#E7E1D2>" : "<color=#aeaeae>") + NumberFormat::N0(cost) +
-                        "</color>");
+  setText(textCost,
+          std::string(affordable ? "<color=#E7E1D2>" : "<color=#aeaeae>") + NumberFormat::N0(cost) + "</color>");
   if (btnConfirm) {
     if (btnConfirm->image) btnConfirm->image->sprite = affordable ? "UI/btn_Confirm_Active" : "UI/btn_Confirm_Inactive";
     btnConfirm->interactable = affordable;

@@ -54,8 +54,7 @@ void PubManager::SetAttentionMark() {
   setActive(icon_Attention, false);
   const auto elapsed = Countdown::Elapsed(savekey::PubGiftCountdown);
   // A pub room never entered has its gifts waiting too.
-  const bool giftsBack =
-      !elapsed || Countdown::Passed(Countdown::MaxTime(savekey::PubGiftCountdown), *elapsed);
+  const bool giftsBack = !elapsed || Countdown::Passed(Countdown::MaxTime(savekey::PubGiftCountdown), *elapsed);
   setActive(icon_Attention, giftsBack);
 }
 

@@ -33,9 +33,9 @@ void PubRoomManager::start() {
   DataNpcList();
   SetTag();
   SetNpcMenu();
-  for (const auto* list : {&witchCatList, &npcCatList_Lynx, &npcCatList_Claire, &npcCatList_Ella, &npcCatList_Ettie,
-                           &npcCatList_Kiwi, &npcCatList_Miu, &npcCatList_Tuxe, &foodList01, &foodList02,
-                           &foodList03}) {
+  for (const auto* list :
+       {&witchCatList, &npcCatList_Lynx, &npcCatList_Claire, &npcCatList_Ella, &npcCatList_Ettie, &npcCatList_Kiwi,
+        &npcCatList_Miu, &npcCatList_Tuxe, &foodList01, &foodList02, &foodList03}) {
     RandNpc(*list);
   }
   Timer();
