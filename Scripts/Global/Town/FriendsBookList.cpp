@@ -56,7 +56,9 @@ void FriendsBookList::SetGage(const std::string& npc) {
 void FriendsBookList::Btn_GoToFriendsRoom() {
   if (index < 0 || static_cast<std::size_t>(index) >= FriendsBookManager::strList_Npc.size()) return;
   FriendsRoomManager::strNpc = FriendsBookManager::strList_Npc[static_cast<std::size_t>(index)];
-  FriendsRoomManager::strBeforeScene = world().activeSceneName();
+  // From one friend's room to another's, the way back still leads where the first visit began:
+  // a room that returned to itself would leave the player no way out (its menu bar is closed).
+  if (world().activeSceneName() != "FriendsRoom") FriendsRoomManager::strBeforeScene = world().activeSceneName();
   if (auto* scenes = MySceneManager::instance.get()) scenes->LoadScene("FriendsRoom");
 }
 
