@@ -241,6 +241,31 @@ inline std::string GetCollectionReward(int setId) { return "saveGetCollectionRew
 // The developer panel's cheats reach the home's level and the pub room's welcome gifts directly
 // (the skin and store-point keys are the town store's, above).
 inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+// 1 once the welcome gift of that friend's room was paid.
 inline std::string NpcWelcomeGift(std::string_view npc) { return "saveNpcWelcomeGift" + std::string(npc); }
+// --- Neighbours
+// A friend's friendship, by the friend's `NpcList` key: the level last acknowledged (its
+// level-up window confirmed and paid), the total of toys given, and the points within the level
+// for the book's gauge.
+inline std::string NpcLevel(std::string_view npc) { return "saveNpcLevel" + std::string(npc); }
+inline std::string NpcExpTotal(std::string_view npc) { return "saveNpcExpTotal" + std::string(npc); }
+inline std::string NpcExp(std::string_view npc) { return "saveNpcExp" + std::string(npc); }
+// 1 once the room's top-level cash gift was paid (the welcome gift's key is with the books', above).
+inline std::string NpcMaxLevelGift(std::string_view npc) { return "saveNpcMaxLevelGift" + std::string(npc); }
+// 1: newly met in the pub room, the book's mark lights; 2: seen in the book.
+inline std::string NpcNew(std::string_view npc) { return "saveNpcNew" + std::string(npc); }
+// 1 once the friendship map's top-level gift was opened, and once the friendship is complete.
+inline std::string Friendship_New(std::string_view npc) { return "saveFriendship_New" + std::string(npc); }
+inline std::string FriendshipClear(std::string_view npc) { return "saveFriendshipClear" + std::string(npc); }
+// 1 once reward stop `stop` (level stop + 1) of the friend's map was collected.
+inline std::string NpcReward_Level(std::string_view npc, int stop) {
+  return "saveNpcReward_Level" + std::string(npc) + std::to_string(stop);
+}
+// The pub room: 1 when visitor spot `spot` is seated this gift period; 1 once the friend's gift
+// of this period was taken. The period itself is the countdown `PubGift`.
+inline std::string NpcSpot(int spot) { return "saveNpcSpot" + std::to_string(spot); }
+inline std::string NpcPubGift(std::string_view npc) { return "saveNpcPubGift" + std::string(npc); }
+inline constexpr std::string_view PubGiftCountdown = "PubGift";
+inline constexpr std::string_view NpcDialogueLynx = "saveNpcDialogueLynx";
 
 }  // namespace savekey
