@@ -33,6 +33,10 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Setup, "store del KEY", "deletes one key of the saved state", &P::runStoreDelete},
       {G::Setup, "store clear", "deletes the whole saved state", &P::runStoreClear},
       {G::Setup, "ads fill on|off", "whether the next rewarded ad to load finds one (fill) or none", &P::runAdFill},
+      {G::Setup, "ads next reward|close|fail|expire",
+       "how the next rewarded ad shown ends: watched to the end (reward), closed early (close), failing to "
+       "start (fail); or the ad loaded now runs out and can no longer be shown (expire)",
+       &P::runAdNext},
       {G::Setup, "start", "launches the game", &P::runStart},
       {G::Setup, "restart", "closes and relaunches the game; the saved state stays, all else starts afresh",
        &P::runRestart},

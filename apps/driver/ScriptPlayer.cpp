@@ -209,6 +209,20 @@ void ScriptPlayer::runAdFill(const Command& c) {
                                         : engine::ScriptedAds::LoadOutcome::NoFill);
 }
 
+void ScriptPlayer::runAdNext(const Command& c) {
+  using Ending = engine::ScriptedAds::Ending;
+  const std::string& how = c.args[2].text;
+  if (how == "reward") {
+    ads_.endNextShow(Ending::WatchToEnd);
+  } else if (how == "close") {
+    ads_.endNextShow(Ending::CloseEarly);
+  } else if (how == "fail") {
+    ads_.failNextShow();
+  } else {
+    ads_.expireLoadedAds();
+  }
+}
+
 void ScriptPlayer::runStart(const Command&) {
   if (runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
   launch();

@@ -65,6 +65,7 @@ class ScriptPlayer {
   void runStoreDelete(const Command& c);
   void runStoreClear(const Command& c);
   void runAdFill(const Command& c);
+  void runAdNext(const Command& c);
   void runStart(const Command& c);
   void runRestart(const Command& c);
 
