@@ -211,7 +211,7 @@ void ScriptPlayer::runAdFill(const Command& c) {
 
 void ScriptPlayer::runAdNext(const Command& c) {
   using Ending = engine::ScriptedAds::Ending;
-  const std::string& how = c.args[2].text;
+  const std::string& how = c.args[1].text;
   if (how == "reward") {
     ads_.endNextShow(Ending::WatchToEnd);
   } else if (how == "close") {

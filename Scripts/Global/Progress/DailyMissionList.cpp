@@ -15,9 +15,7 @@
 
 using M = DailyMissionsManager;
 
-bool DailyMissionList::HasMission() const {
-  return index >= 0 && index < static_cast<int>(M::intList_Count.size());
-}
+bool DailyMissionList::HasMission() const { return index >= 0 && index < static_cast<int>(M::intList_Count.size()); }
 
 void DailyMissionList::onEnable() {
   index = tagIndex(gameObject());
