@@ -1,6 +1,8 @@
 // The goods basket of the fishing, forest and farm offers, whatever the category holds against
 // the window's slots: every normal good once up to the slots there are, the slots left over
-// hidden through the reveal, and the rare slots drawn from the rare goods.
+// hidden through the reveal, and the rare slots drawn from the rare goods. And the witch pot's
+// offer, which the alchemy room opens with the ad alone: it ignores the level and pays through
+// the hook the alchemy book sets, on its own cool-down.
 
 #include "Scripts/Global/Ads/AdsManager.h"
 
@@ -31,7 +33,8 @@ struct BasketCase {
 class AdsBasketTest : public ::testing::TestWithParam<BasketCase> {
  protected:
   AdsBasketTest() {
-    std::string inventory = "id,name_En,image,category,kind,rarity,sellPrice\n100101,Witch Potion,PO_Witch,Potion,potion,rare,0\n";
+    std::string inventory =
+        "id,name_En,image,category,kind,rarity,sellPrice\n100101,Witch Potion,PO_Witch,Potion,potion,rare,0\n";
     for (int i = 0; i < GetParam().normalGoods; ++i) {
       inventory += std::to_string(100301 + i) + ",Fish,FI_" + std::to_string(i) + ",Fish,fish,normal,5\n";
     }
@@ -92,5 +95,51 @@ INSTANTIATE_TEST_SUITE_P(Goods, AdsBasketTest,
                                            BasketCase{"AsManyGoodsAsSlots", 3, 3},
                                            BasketCase{"MoreGoodsThanSlots", 4, 3}),
                          testsupport::ByLabel{});
+
+class AdsWitchPotTest : public ::testing::Test {
+ protected:
+  AdsWitchPotTest() {
+    game.resources.add("CSV/AdsMessage.csv", "message_En\n0\n1\n2\nBrew\n");
+    game.store.setString(savekey::Language, "En");
+    game.store.setInt(savekey::MyLevel, 1);
+    game.store.setInt(savekey::TodayAds, 3);
+    game.scenes["AlchemyRoom"] = [](engine::World& w) {
+      object(w, "Managers").addComponent<UITouch>();
+      engine::GameObject& root = object(w, "Ads");
+      auto& ads = root.addComponent<AdsManager>();
+      ads.panelAds = &object(w, "PanelAds", &root);
+      ads.bgAds = &object(w, "BgAds", ads.panelAds.get(), false);
+      ads.bgPotion = &object(w, "BgPotion", ads.panelAds.get());
+      ads.btnConfirmAds = &towntest::button(w, "BtnConfirmAds", ads.bgAds.get());
+      ads.textConfirmAds = &towntest::text(w, "TextConfirmAds", &ads.btnConfirmAds->gameObject());
+      ads.textDescription = &towntest::text(w, "TextDescription", ads.panelAds.get());
+      ads.panelBlack = &object(w, "PanelBlack", &root);
+    };
+    game.open("AlchemyRoom");
+    game.frames(2);
+  }
+
+  TownTestWorld game;
+};
+
+TEST_F(AdsWitchPotTest, TheAdAloneFinishesTheBrewOnItsOwnCoolDown) {
+  int brews = 0;
+  AdsManager::completeMaking = [&brews] { ++brews; };
+  AdsManager& ads = *AdsManager::instance;
+  ads.OpenPanel_OnlyAds(AdsManager::kPurposeWitchPot, "AdsWitchPot");
+  EXPECT_TRUE(ads.panelAds->activeSelf());
+  EXPECT_TRUE(ads.bgAds->activeSelf()) << "no level rule for the brew";
+  EXPECT_FALSE(ads.bgPotion->activeSelf());
+  EXPECT_EQ(ads.textDescription->text, "Brew");
+  ads.Btn_ConfirmAds();
+  EXPECT_EQ(brews, 0) << "nothing is paid before the ad is watched";
+  game.frames(3);
+  EXPECT_EQ(brews, 1);
+  EXPECT_EQ(game.store.getInt(savekey::TodayAds), 4);
+  EXPECT_TRUE(game.store.hasKey(savekey::ResetTime("AdsWitchPot")));
+  EXPECT_FALSE(game.store.hasKey(savekey::ResetTime("AdsAll")));
+  EXPECT_FALSE(ads.panelBlack->activeSelf());
+  AdsManager::completeMaking = nullptr;
+}
 
 }  // namespace
