@@ -78,7 +78,9 @@ TEST_P(AdsBasketTest, PaysEachNormalGoodOnceAndHidesTheSlotsLeftOver) {
   for (int i = 0; i < kSlots; ++i) {
     SCOPED_TRACE("slot " + std::to_string(i));
     EXPECT_EQ(ads.itemList_Normal[i]->gameObject().activeSelf(), i < paid);
-    if (i < paid) EXPECT_EQ(ads.itemList_Normal[i]->sprite, "Icon/Inventory/I_FI_" + std::to_string(i));
+    if (i < paid) {
+      EXPECT_EQ(ads.itemList_Normal[i]->sprite, "Icon/Inventory/I_FI_" + std::to_string(i));
+    }
   }
   for (int i = 0; i < GetParam().normalGoods; ++i) {
     EXPECT_EQ(game.store.getInt(savekey::MyInventoryCount(100301 + i)), i < paid ? 1 : 0) << "good " << i;

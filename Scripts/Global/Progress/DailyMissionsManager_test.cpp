@@ -73,15 +73,14 @@ TEST_P(MissionReportTest, CountsEveryReportAndLightsTheMarkOnlyForAMissionReady)
   EXPECT_EQ(game.store.getInt(savekey::DailyMission_New), c.markLit ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, MissionReportTest,
-    ::testing::Values(ReportCase{"second_of_three", 1, true, false, false, 2, false},
-                      ReportCase{"third_of_three", 2, true, false, false, 3, true},
-                      ReportCase{"fourth_keeps_the_mark", 3, true, false, false, 4, true},
-                      ReportCase{"not_offered_today", 2, false, false, false, 3, false},
-                      ReportCase{"already_collected", 2, true, true, false, 3, false},
-                      ReportCase{"after_the_completion_reward", 2, true, false, true, 2, false}),
-    testsupport::ByLabel{});
+INSTANTIATE_TEST_SUITE_P(Reports, MissionReportTest,
+                         ::testing::Values(ReportCase{"second_of_three", 1, true, false, false, 2, false},
+                                           ReportCase{"third_of_three", 2, true, false, false, 3, true},
+                                           ReportCase{"fourth_keeps_the_mark", 3, true, false, false, 4, true},
+                                           ReportCase{"not_offered_today", 2, false, false, false, 3, false},
+                                           ReportCase{"already_collected", 2, true, true, false, 3, false},
+                                           ReportCase{"after_the_completion_reward", 2, true, false, true, 2, false}),
+                         testsupport::ByLabel{});
 
 TEST_F(MissionReportTest, ACodeWithoutAMissionIsStillCounted) {
   Open();
