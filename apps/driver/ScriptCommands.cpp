@@ -35,6 +35,10 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Setup, "ads fill on|off", "whether the next rewarded ad to load finds one (fill) or none", &P::runAdFill},
       {G::Setup, "dev on|off", "the developer panel reachable (as --dev) or not, from the next scene the game creates",
        &P::runDev},
+      {G::Setup, "ads next reward|close|fail|expire",
+       "how the next rewarded ad shown ends: watched to the end (reward), closed early (close), failing to "
+       "start (fail); or the ad loaded now runs out and can no longer be shown (expire)",
+       &P::runAdNext},
       {G::Setup, "start", "launches the game", &P::runStart},
       {G::Setup, "restart", "closes and relaunches the game; the saved state stays, all else starts afresh",
        &P::runRestart},

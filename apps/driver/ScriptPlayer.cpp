@@ -214,6 +214,20 @@ void ScriptPlayer::runAdFill(const Command& c) {
 
 void ScriptPlayer::runDev(const Command& c) { runtime_->services().setDeveloper(c.args[0].text == "on"); }
 
+void ScriptPlayer::runAdNext(const Command& c) {
+  using Ending = engine::ScriptedAds::Ending;
+  const std::string& how = c.args[1].text;
+  if (how == "reward") {
+    ads_.endNextShow(Ending::WatchToEnd);
+  } else if (how == "close") {
+    ads_.endNextShow(Ending::CloseEarly);
+  } else if (how == "fail") {
+    ads_.failNextShow();
+  } else {
+    ads_.expireLoadedAds();
+  }
+}
+
 void ScriptPlayer::runStart(const Command&) {
   if (runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
   launch();

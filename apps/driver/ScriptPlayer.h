@@ -66,6 +66,7 @@ class ScriptPlayer {
   void runStoreClear(const Command& c);
   void runAdFill(const Command& c);
   void runDev(const Command& c);
+  void runAdNext(const Command& c);
   void runStart(const Command& c);
   void runRestart(const Command& c);
 

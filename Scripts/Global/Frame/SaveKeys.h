@@ -267,5 +267,16 @@ inline std::string NpcSpot(int spot) { return "saveNpcSpot" + std::to_string(spo
 inline std::string NpcPubGift(std::string_view npc) { return "saveNpcPubGift" + std::string(npc); }
 inline constexpr std::string_view PubGiftCountdown = "PubGift";
 inline constexpr std::string_view NpcDialogueLynx = "saveNpcDialogueLynx";
+// --- Ads and missions
+// Mission row p of the `DailyMissions` table: offered (set at a daily reset while its open flag
+// is set, never cleared) and collected today.
+inline std::string DailyMissionActiveSlot(int p) { return "saveDailyMissionActiveSlot" + std::to_string(p); }
+inline std::string DailyMissionGetReward(int p) { return "saveDailyMissionGetReward" + std::to_string(p); }
+// How many missions today's reset offered.
+inline constexpr std::string_view DailyMissionCount_Max = "saveDailyMissionCount_Max";
+// 1 once today's completion reward (the potions) was taken: counting stops until the next reset.
+inline constexpr std::string_view DailyMissionGetReward_Complete = "saveDailyMissionGetReward_Complete";
+// 1 lights the missions button's ready mark (the other way round from the "_New" seen marks).
+inline constexpr std::string_view DailyMission_New = "saveDailyMission_New";
 
 }  // namespace savekey
