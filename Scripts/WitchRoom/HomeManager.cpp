@@ -12,6 +12,7 @@
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
+#include "Scripts/WitchRoom/EditRoomManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/ui/ButtonEvents.h"
@@ -196,6 +197,7 @@ void HomeManager::Btn_Confirm_HomeExpand() {
 void HomeManager::Btn_OpenEditHome() {
   setActive(uiEditHome, true);
   setActive(uiSelectRoomSkin, true);
+  if (auto* editor = EditRoomManager::instance.get()) editor->HideOrShowUI(false);
   setActive(iconEditHome_New, false);
   store().setInt(savekey::EditHome_New, 1);
   for (std::size_t k = 0; k < intList_RoomSkinId.size(); ++k) SetSkinCountText(static_cast<int>(k));
@@ -206,6 +208,7 @@ void HomeManager::Btn_OpenEditHome() {
 void HomeManager::Btn_CloseEditHome() {
   setActive(uiEditHome, false);
   setActive(uiSelectRoomSkin, false);
+  if (auto* editor = EditRoomManager::instance.get()) editor->HideOrShowUI(true);
   UITouch::boolUIOn = false;
 }
 

@@ -196,7 +196,7 @@ PlayerWords::PlayerWords(std::string language) {
   };
   const Pictures pictures[] = {
       {"Inventory", "image", "name_", {"Icon/Inventory/I_", "Obj_Fish/"}},
-      {"Furniture", "image", "name_", {"Icon/Furniture/I_"}},
+      {"Furniture", "image", "name_", {"Icon/Furniture/I_", "Furniture/"}},
       {"NpcList", "npc", "npcName_", {"Icon/Npc/I_", "Npc_Dialogue/"}},
       {"RoomSkin", "image", "name_", {"Icon/RoomSkin/I_"}},
   };

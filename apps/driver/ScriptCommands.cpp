@@ -33,6 +33,12 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Setup, "store del KEY", "deletes one key of the saved state", &P::runStoreDelete},
       {G::Setup, "store clear", "deletes the whole saved state", &P::runStoreClear},
       {G::Setup, "ads fill on|off", "whether the next rewarded ad to load finds one (fill) or none", &P::runAdFill},
+      {G::Setup, "dev on|off", "the developer panel reachable (as --dev) or not, from the next scene the game creates",
+       &P::runDev},
+      {G::Setup, "ads next reward|close|fail|expire",
+       "how the next rewarded ad shown ends: watched to the end (reward), closed early (close), failing to "
+       "start (fail); or the ad loaded now runs out and can no longer be shown (expire)",
+       &P::runAdNext},
       {G::Setup, "start", "launches the game", &P::runStart},
       {G::Setup, "restart", "closes and relaunches the game; the saved state stays, all else starts afresh",
        &P::runRestart},
@@ -58,6 +64,9 @@ std::span<const ScriptCommand> scriptCommands() {
        &P::runPinch},
       {G::Play, "scroll N", "the mouse wheel turned N notches, one a frame (up, away from the player, when positive)",
        &P::runScroll},
+      {G::Play, "open url \"...\"",
+       "asks the device to open a web page, as a link in the game would; it opens only the settings' pages",
+       &P::runOpenUrl},
       {G::Play, "dump", "prints every visible object", &P::runDump},
       {G::Play, "dump store", "prints every key of the saved state", &P::runDumpStore},
       {G::Check, "expect scene NAME", "the scene that is showing", &P::expectScene},
@@ -78,6 +87,7 @@ std::span<const ScriptCommand> scriptCommands() {
       {G::Check, "expect no sound", "nothing played since the last sound check", &P::expectNoSound},
       {G::Check, "expect music on|off", "whether the music plays", &P::expectMusic},
       {G::Check, "expect url \"...\"", "the page opened since the last page check", &P::expectUrl},
+      {G::Check, "expect no url", "no page opened since the last page check", &P::expectNoUrl},
       {G::Check, "expect quit", "the game asked to quit", &P::expectQuit},
   };
   return kCommands;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptCommandsTest, ABareCheckListsTheChecks) {
   const auto r = parseScript("expect\n", "t.play");
   EXPECT_NE(r.error.find("expect what? (scene, visible, hidden, text, image, color, interactable, key, value, "
-                         "position, scale, zoom, sound, no sound, music, url, quit)"),
+                         "position, scale, zoom, sound, no sound, music, url, no url, quit)"),
             std::string::npos)
       << r.error;
 }

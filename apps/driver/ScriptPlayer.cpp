@@ -212,6 +212,22 @@ void ScriptPlayer::runAdFill(const Command& c) {
                                         : engine::ScriptedAds::LoadOutcome::NoFill);
 }
 
+void ScriptPlayer::runDev(const Command& c) { runtime_->services().setDeveloper(c.args[0].text == "on"); }
+
+void ScriptPlayer::runAdNext(const Command& c) {
+  using Ending = engine::ScriptedAds::Ending;
+  const std::string& how = c.args[1].text;
+  if (how == "reward") {
+    ads_.endNextShow(Ending::WatchToEnd);
+  } else if (how == "close") {
+    ads_.endNextShow(Ending::CloseEarly);
+  } else if (how == "fail") {
+    ads_.failNextShow();
+  } else {
+    ads_.expireLoadedAds();
+  }
+}
+
 void ScriptPlayer::runStart(const Command&) {
   if (runtime_->running()) throw CannotRun("the game is already running (use 'restart')");
   launch();
@@ -349,6 +365,11 @@ void ScriptPlayer::runScroll(const Command& c) {
     in.addScroll(notches > 0 ? 1.0f : -1.0f);
     frame();
   }
+}
+
+void ScriptPlayer::runOpenUrl(const Command& c) {
+  world(c);
+  device_.openUrl(c.args[1].text);
 }
 
 void ScriptPlayer::runDump(const Command& c) { dumpVisible(world(c), out_); }
@@ -536,6 +557,14 @@ void ScriptPlayer::expectUrl(const Command& c) {
   }
   urlMark_ = urls.size();
   check(c, ok, quote(c.args[1].text), opened.empty() ? "no page opened" : opened);
+}
+
+void ScriptPlayer::expectNoUrl(const Command& c) {
+  const auto& urls = device_.openedUrls();
+  std::string opened;
+  for (std::size_t i = urlMark_; i < urls.size(); ++i) opened += (opened.empty() ? "" : ", ") + quote(urls[i]);
+  urlMark_ = urls.size();
+  check(c, opened.empty(), "no page opened", opened);
 }
 
 void ScriptPlayer::expectQuit(const Command& c) { check(c, device_.quitRequested(), "quit", "still running"); }

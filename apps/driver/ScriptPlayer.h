@@ -65,6 +65,8 @@ class ScriptPlayer {
   void runStoreDelete(const Command& c);
   void runStoreClear(const Command& c);
   void runAdFill(const Command& c);
+  void runDev(const Command& c);
+  void runAdNext(const Command& c);
   void runStart(const Command& c);
   void runRestart(const Command& c);
 
@@ -79,6 +81,7 @@ class ScriptPlayer {
   void runSwipe(const Command& c);
   void runPinch(const Command& c);
   void runScroll(const Command& c);
+  void runOpenUrl(const Command& c);
   void runDump(const Command& c);
   void runDumpStore(const Command& c);
 
@@ -97,6 +100,7 @@ class ScriptPlayer {
   void expectNoSound(const Command& c);
   void expectMusic(const Command& c);
   void expectUrl(const Command& c);
+  void expectNoUrl(const Command& c);
   void expectQuit(const Command& c);
 
   void check(const Command& c, bool ok, const std::string& expected, const std::string& actual);

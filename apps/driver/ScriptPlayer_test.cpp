@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"no_sound", "tap FixtureBoard.Btn_Add\nexpect no sound", "actual:   coin"},
         FailingCheck{"music", "expect music on", "actual:   off"},
         FailingCheck{"url", "expect url \"https://moonpurr.example/privacy\"", "no page opened"},
+        FailingCheck{"no_url", "tap FixtureBoard.Btn_Page\nexpect no url",
+                     "actual:   \"https://moonpurr.example/notice\""},
         FailingCheck{"quit", "expect quit", "still running"},
         FailingCheck{"until", "until Canvas/PanelInfo visible within 0.5", "was not visible within 0.5 s"},
         FailingCheck{"tap_locked", "tap Canvas/BtnLocked", "Canvas/BtnLocked is not interactable"},
@@ -191,6 +193,30 @@ TEST(ScriptPlayerTest, AForcedDrawOutsideItsRangeStopsTheScriptNamingTheDraw) {
   const Outcome o = play("start\nrandom 9\ntap FixtureBoard.Btn_Draw\nexpect scene SelectLanguage\n");
   EXPECT_TRUE(o.result.stopped) << o.output;
   EXPECT_NE(o.output.find("[0, 5)"), std::string::npos) << o.output;
+}
+
+// The shipped game without --dev: the words that run a handler by name find no button of the
+// developer panel and stop the script; with `dev on` (what --dev gives) the same line runs.
+TEST(ScriptPlayerTest, TheDeveloperPanelsHandlersAreOutOfReachWithoutDev) {
+  const std::string opening =
+      "language en\nstore str saveLanguage \"En\"\nstore int saveMyCoin 5\nstart\nwait 5.2\n"
+      "tap TitleManager.Btn_StartGame\n";
+  for (const char* line : {"tap! AdminManager.Coin_Add", "tap AdminManager.Btn_OpenAdmin"}) {
+    for (const bool developer : {false, true}) {
+      PlayOptions options;
+      options.resourcesDir = MOONPURR_RESOURCES_DIR;
+      const std::string script = opening + std::string(line) + "\n";
+      std::ostringstream out;
+      ScriptPlayer player(options, out);
+      const std::string dev = developer ? "dev on\n" : "";
+      const PlayResult r = player.play(parseScript(dev + script, "dev.play").commands);
+      EXPECT_EQ(r.stopped, !developer) << line << "\n" << out.str();
+      if (!developer) {
+        EXPECT_NE(out.str().find("no button runs AdminManager."), std::string::npos) << out.str();
+        EXPECT_EQ(player.store().getInt("saveMyCoin"), 5);
+      }
+    }
+  }
 }
 
 }  // namespace

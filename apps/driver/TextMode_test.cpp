@@ -26,9 +26,10 @@ class TextModeTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(saveDir); }
 
   std::string play(const std::string& typed, const std::string& resources = MOONPURR_DRIVER_FIXTURE_DIR,
-                   const std::string& language = {}) {
+                   const std::string& language = {}, bool developer = false) {
     app::GameOptions options;
     options.resourcesDir = resources;
+    options.developer = developer;
     if (!language.empty()) options.language = language;
     options.saveDir = saveDir.string();
     std::istringstream in(typed);
@@ -111,10 +112,23 @@ TEST_F(TextModeTest, ButtonsThatLookAlikeSayWhichOneTheyAre) {
 // The shipped game, as a new English player meets it: a language, the title, the room.
 class ShippedTextModeTest : public TextModeTest {
  protected:
-  std::string playShipped(const std::string& typed, const std::string& language = "en") {
-    return play(typed, MOONPURR_RESOURCES_DIR, language);
+  std::string playShipped(const std::string& typed, const std::string& language = "en", bool developer = false) {
+    return play(typed, MOONPURR_RESOURCES_DIR, language, developer);
   }
 };
+
+// A player's terminal game offers no developer panel: its button (the "Setting" cog) is there
+// only with --dev, and opening it lists the cheats.
+TEST_F(ShippedTextModeTest, TheDeveloperPanelIsListedOnlyWithDev) {
+  const std::string player = playShipped("2\n3\n1\nquit\n");
+  EXPECT_NE(player.find("] Town Map\n"), std::string::npos) << player;
+  EXPECT_EQ(player.find("] Setting\n"), std::string::npos) << player;
+  std::filesystem::remove_all(saveDir);
+
+  const std::string developer = playShipped("2\n3\n1\n2\nquit\n", "en", true);
+  EXPECT_NE(developer.find("] Setting\n"), std::string::npos) << developer;
+  EXPECT_NE(developer.find("] Coin Add\n"), std::string::npos) << developer;
+}
 
 TEST_F(ShippedTextModeTest, TheRoomSaysWhatItsFiguresCountAndWhereItsButtonsLead) {
   // English, OK, then the first thing typed once the title is up starts the game.
@@ -167,14 +181,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShippedTextModeSeen,
                              SeenCase{"TheTitleComingUp",
                                       "2\n3\nquit\n",
                                       {"  (Loading...)", "  (The title is coming up...)", "  [1] Tap to start"}},
-                             // Start, the town map, the town hall, its locked door: the elder's first page, whole.
+                             // Start, the town map (past the room's furniture), the town hall, its locked door: the
+                             // elder's first page, whole.
                              SeenCase{"ADialogueTypedOut",
-                                      "2\n3\n1\n5\n3\n2\nquit\n",
+                                      "2\n3\n1\n13\n3\n2\nquit\n",
                                       {"  Town Elder: Welcome, young witch! I'm the elder of this little town.",
                                        "  [1] Next"}},
                              // Start, the witch's farm, the field's magic: the witch casts, then the field is ripe.
                              SeenCase{"TheFieldsMagic",
-                                      "2\n3\n1\n3\n2\nquit\n",
+                                      "2\n3\n1\n11\n2\nquit\n",
                                       {"  [2] Using magic", "  (The witch is casting her magic...)", "  [2] Harvest"}}),
                          testsupport::ByLabel{});
 

@@ -39,6 +39,8 @@ void GameRuntime::launch(const std::string& firstScene, const std::function<void
   world_->addFrameListener(&spriteFrames_);
   // After the store's commit, so that a start trusted as well begun is what the file holds.
   world_->addFrameListener(&saveKeeper_);
+  // A save sealed by a wipe belongs to the run that quit on it; a new run writes again.
+  services_->store().unseal();
   saveKeeper_.beginRun();
   if (beforeFirstScene) beforeFirstScene();
   world_->loadSceneNow(firstScene);

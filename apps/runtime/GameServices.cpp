@@ -78,6 +78,7 @@ std::unique_ptr<GameServices> GameServices::make(const GameOptions& options, Ser
     s->clock_ = std::make_unique<engine::VirtualClock>();
     auto device = std::make_unique<engine::TestDevice>();
     device->setScreenSize(kCanvas);
+    device->setAllowedLinks(gamesetting::openableLinks(s->settings_));
     s->device_ = std::move(device);
     auto ads = std::make_unique<engine::ScriptedAds>();
     s->adsListener_ = ads.get();
@@ -138,6 +139,8 @@ std::vector<engine::FrameListener*> GameServices::frameListeners() const {
   listeners.push_back(store_.get());
   return listeners;
 }
+
+void GameServices::setDeveloper(bool on) { settings_.setFlag(gamesetting::DeveloperPanel, on); }
 
 void GameServices::setLanguage(const std::string& language) {
   if (auto* test = dynamic_cast<engine::TestDevice*>(device_.get())) test->setLanguage(language);

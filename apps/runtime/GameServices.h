@@ -85,6 +85,8 @@ class GameServices {
   const engine::ArtManifest& manifest() const { return manifest_; }
 
   void setLanguage(const std::string& language);
+  // What --dev gives: the developer panel reachable from the next scene created on.
+  void setDeveloper(bool on);
   void setScreenSize(engine::ScreenSize size);
   // A test's own random source in place of the fixed seed.
   void setRandom(std::unique_ptr<engine::Random> random) { random_ = std::move(random); }

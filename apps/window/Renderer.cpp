@@ -138,14 +138,9 @@ void Renderer::prepaintElement(const engine::GameObject& o, const engine::UiPlac
 
 void Renderer::drawSprites(const engine::World& world, engine::Vec2 screen) {
   const engine::Camera& camera = *engine::mainCamera(world);
-  found_.clear();
-  world.findComponents(found_);
-  sprites_.clear();
-  for (const engine::SpriteRenderer* s : found_) sprites_.push_back({s, s->gameObject().position().z});
-  // Farthest first; stable, so that of two at one depth the later in the hierarchy is in front.
-  std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) { return a.z > b.z; });
+  engine::spritesInDrawOrder(world, sprites_);
   const SDL_Rect whole{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
-  for (const Sprite& entry : sprites_) {
+  for (const engine::DepthSortedSprite& entry : sprites_) {
     const engine::SpriteRenderer& s = *entry.sprite;
     if (s.color.a <= 0.0f) continue;
     const engine::Rect b = engine::spriteBounds(s);

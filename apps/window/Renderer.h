@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/world2d/WorldComponents.h"
+#include "engine/world2d/WorldGeometry.h"
 
 namespace app {
 
@@ -43,10 +44,6 @@ class Renderer {
   ArtTextures& art() { return art_; }
 
  private:
-  struct Sprite {
-    const engine::SpriteRenderer* sprite;
-    float z;
-  };
   void drawSprites(const engine::World& world, engine::Vec2 screen);
   void drawElement(const engine::GameObject& o, const engine::UiPlacement& at, const SDL_Rect& clip,
                    engine::Vec2 screen);
@@ -71,7 +68,7 @@ class Renderer {
   // While measuring, the drawing calls only add to the fingerprint.
   bool measuring_ = false;
   std::uint64_t fingerprint_ = 0;
-  std::vector<Sprite> sprites_;
+  std::vector<engine::DepthSortedSprite> sprites_;
   std::vector<engine::SpriteRenderer*> found_;
   std::vector<const engine::Canvas*> canvases_;
 };

@@ -36,7 +36,8 @@ std::optional<AdError> ScriptedAds::decideShow() {
 
 void ScriptedAds::present(World&) {
   ++presentations_;
-  end(std::exchange(driverEnding_, std::nullopt).value_or(ending_));
+  const std::optional<Ending> next = std::exchange(nextEnding_, std::nullopt);
+  end(std::exchange(driverEnding_, std::nullopt).value_or(next.value_or(ending_)));
 }
 
 bool ScriptedAds::endByDriver(Ending ending) {

@@ -32,6 +32,8 @@ class ScriptedAds : public SimulatedAds {
   // The next show fails to start.
   void failNextShow() { failNextShow_ = true; }
   void setEnding(Ending ending) { ending_ = ending; }
+  // The next ad to open ends this way; the standing ending applies again after it.
+  void endNextShow(Ending ending) { nextEnding_ = ending; }
   // The driver ends the ad on screen (as soon as it has opened); false when none is showing.
   bool watchToEnd() { return endByDriver(Ending::WatchToEnd); }
   bool closeEarly() { return endByDriver(Ending::CloseEarly); }
@@ -60,6 +62,7 @@ class ScriptedAds : public SimulatedAds {
   Ending ending_ = Ending::WatchToEnd;
   // Asked for before the ad had opened; applied when it does.
   std::optional<Ending> driverEnding_;
+  std::optional<Ending> nextEnding_;
   int initializeCalls_ = 0;
   std::vector<LoadRequest> loadRequests_;
   int presentations_ = 0;

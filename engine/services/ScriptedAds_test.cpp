@@ -119,5 +119,20 @@ TEST_F(ScriptedAdsTest, AFailedShowAffectsOnlyTheNextShow) {
   EXPECT_EQ(log, (Lines{"opened", "reward", "closed"}));
 }
 
+TEST_F(ScriptedAdsTest, AnEndingForTheNextShowLastsOneShowOnly) {
+  ads.endNextShow(ScriptedAds::Ending::CloseEarly);
+  std::shared_ptr<RewardedAd> first = load();
+  ASSERT_TRUE(first);
+  show(*first);
+  frames(2);
+  EXPECT_EQ(log, (Lines{"opened", "closed"})) << "closed early: no reward";
+  log.clear();
+  std::shared_ptr<RewardedAd> second = load();
+  ASSERT_TRUE(second);
+  show(*second);
+  frames(2);
+  EXPECT_EQ(log, (Lines{"opened", "reward", "closed"})) << "the standing ending is back";
+}
+
 }  // namespace
 }  // namespace engine

@@ -98,6 +98,7 @@ void Store::setString(std::string_view key, std::string_view value) { write(key,
 void Store::deleteKey(std::string_view key) { write(key, std::monostate{}); }
 
 void Store::write(std::string_view key, StoreValue value) {
+  if (sealed_) return;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     // Nothing in memory means nothing on disk either: deleting it has nothing to commit.
@@ -114,9 +115,15 @@ void Store::write(std::string_view key, StoreValue value) {
 }
 
 void Store::deleteAll() {
+  if (sealed_) return;
   entries_.clear();
   pending_.clear();
   clearPending_ = true;
+}
+
+void Store::deleteAllAndSeal() {
+  deleteAll();
+  sealed_ = true;
 }
 
 bool Store::commitFrame() {

@@ -122,6 +122,15 @@ class Store : public FrameListener {
   void deleteKey(std::string_view key);
   // Clears the whole store: every key reads as on a first install.
   void deleteAll();
+  // Clears the whole store and takes no change after it for the rest of this run: the game is
+  // about to quit on a wiped save, and whatever the closing scene still writes in its last
+  // moments must not come back at the next start as a half-made game. The clear is committed
+  // as usual; writes and deletes are dropped.
+  void deleteAllAndSeal();
+  // A new run of the game may write again (a relaunch inside one process, as the script player
+  // does after a wipe).
+  void unseal() { sealed_ = false; }
+  bool sealed() const { return sealed_; }
 
   // Writes this frame's changes as one transaction. When the backend cannot write them, the game
   // plays on from memory and the changes stay pending for the next frame's commit; the failure
@@ -174,6 +183,7 @@ class Store : public FrameListener {
   // Map nodes never move, so pending entries are kept by address.
   std::vector<Map::value_type*> pending_;
   bool clearPending_ = false;
+  bool sealed_ = false;
   bool failing_ = false;
   StoreTrouble openTrouble_ = StoreTrouble::None;
   StoreTrouble commitTrouble_ = StoreTrouble::None;

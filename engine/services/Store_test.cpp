@@ -188,6 +188,31 @@ TEST(StoreDeleteAll, ClearAndTheWritesAfterItAreOneCommit) {
   EXPECT_EQ(std::get<std::int32_t>(disk.rows.at("saveMyCoin")), 10000);
 }
 
+// The developer panel's wipe quits a second later; whatever the open scene writes in that second
+// (a countdown's stamp, a cheat tapped again) must not reach the disk, or the next start would
+// find a half-made game instead of a first install. A new run writes again.
+TEST(StoreDeleteAll, ASealedWipeCommitsTheClearAndNothingWrittenAfterIt) {
+  Disk disk;
+  Store store(std::make_unique<DiskBackend>(disk));
+  writeProgress(store);
+  store.commitFrame();
+  store.deleteAllAndSeal();
+  store.setInt("saveMyCoin", 10000);
+  store.setString("saveLanguage", "En");
+  store.setFloat("saveSpeed", 1.5f);
+  EXPECT_FALSE(store.hasKey("saveMyCoin"));
+  EXPECT_TRUE(store.sealed());
+  store.commitFrame();
+  ASSERT_EQ(disk.batches.size(), 2u);
+  EXPECT_TRUE(disk.batches[1].clearAll);
+  EXPECT_TRUE(disk.rows.empty());
+
+  store.unseal();
+  store.setInt("saveMyCoin", 10000);
+  store.commitFrame();
+  EXPECT_EQ(disk.rows.size(), 1u);
+}
+
 // Keeps the errors logged while it lives; declared before the store, so that it still listens
 // when the store flushes at its end.
 class ErrorLog {

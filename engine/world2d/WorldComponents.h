@@ -26,6 +26,9 @@ class SpriteRenderer : public Component {
   // Pixel size of the sprite's image; filled from the resources when the sprite is set by a
   // scene or by SpriteSizes (0 means not known yet: treated as 100 x 100).
   Vec2 pixelSize;
+  // The size it is drawn at, in pixels at 100 a unit, when not its image's own: a frame stretched
+  // around whatever it outlines. Zero: the image's size.
+  Vec2 drawSize;
 };
 
 // Makes an object touchable in the world: its behaviours get onPointerDown, onPointerDrag every

@@ -1,5 +1,6 @@
 #include "engine/world2d/WorldGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,8 +24,10 @@ Vec2 halfExtent(const Camera& camera) {
 
 Rect spriteBounds(const SpriteRenderer& sprite) {
   const GameObject& o = sprite.gameObject();
-  const Vec2 pixels =
-      sprite.pixelSize.x > 0.0f && sprite.pixelSize.y > 0.0f ? sprite.pixelSize : Vec2{kPixelsPerUnit, kPixelsPerUnit};
+  const auto known = [](Vec2 v) { return v.x > 0.0f && v.y > 0.0f; };
+  const Vec2 pixels = known(sprite.drawSize)    ? sprite.drawSize
+                      : known(sprite.pixelSize) ? sprite.pixelSize
+                                                : Vec2{kPixelsPerUnit, kPixelsPerUnit};
   const Vec3 scale = o.lossyScale();
   const Vec3 p = o.position();
   return centredOn({p.x, p.y},
@@ -94,6 +97,17 @@ Vec3 screenToWorld(const Camera& camera, Vec3 screenPoint) {
 
 Vec3 worldToScreen(const Camera& camera, Vec3 worldPoint) {
   return viewportToScreen(camera, worldToViewport(camera, worldPoint));
+}
+
+void spritesInDrawOrder(const World& world, std::vector<DepthSortedSprite>& out) {
+  std::vector<SpriteRenderer*> found;
+  world.findComponents(found);
+  out.clear();
+  out.reserve(found.size());
+  for (SpriteRenderer* s : found) out.push_back({s, s->gameObject().position().z});
+  // Stable, so that of two at one depth the later in the hierarchy is drawn later, on top.
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DepthSortedSprite& a, const DepthSortedSprite& b) { return a.z > b.z; });
 }
 
 TouchArea* touchAreaAt(const World& world, Vec2 screenPoint) {

@@ -4,6 +4,8 @@
 // conversions between screen pixels (origin bottom left, y up), the viewport (0..1 across the
 // screen) and the world. The camera is orthographic and looks along +z; smaller z is in front.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/world2d/WorldComponents.h"
 
@@ -35,6 +37,17 @@ Vec3 screenToViewport(const Camera& camera, Vec3 screenPoint);
 Vec3 viewportToScreen(const Camera& camera, Vec3 viewportPoint);
 Vec3 viewportToWorld(const Camera& camera, Vec3 viewportPoint);
 Vec3 worldToViewport(const Camera& camera, Vec3 worldPoint);
+
+// A shown sprite and the depth it is drawn at.
+struct DepthSortedSprite {
+  SpriteRenderer* sprite = nullptr;
+  float z = 0.0f;
+};
+
+// The world's shown sprites in the order they are painted: the farthest (largest z) first, so
+// that a smaller z covers a larger one; of two at one depth the later in the hierarchy is painted
+// later, on top, as the touch test below picks it.
+void spritesInDrawOrder(const World& world, std::vector<DepthSortedSprite>& out);
 
 // The front-most touch area (smallest z; the later in the hierarchy when level) under a screen
 // point, seen through the main camera; nullptr when none is there.

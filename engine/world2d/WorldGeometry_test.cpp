@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/services/MemoryResources.h"
@@ -115,6 +116,69 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"no size: the sprite's bounds", {0, 0}, {0, .5f}, {1, 1, 1}, true, {9, 0, 2, 1}},
                       TouchCase{"neither size nor sprite", {0, 0}, {0, 0}, {1, 1, 1}, false, {0, 0, 0, 0}}),
     ByLabel{});
+
+TEST(SpriteBoundsTest, ADrawSizeOfItsOwnReplacesTheImagesAndStillFollowsTheScale) {
+  World world;
+  GameObject& o = world.createObject("Frame");
+  o.transform().localScale = {-2, 1, 1};
+  SpriteRenderer& frame = o.addComponent<SpriteRenderer>();
+  frame.pixelSize = {64, 64};
+  frame.drawSize = {230, 130};
+  EXPECT_TRUE(rectNear(spriteBounds(frame), {-2.3f, -.65f, 4.6f, 1.3f}));
+}
+
+// What the player sees in front of what: the painting order and the touch test must agree, or a
+// piece drawn on top could be hard to pick up from under the one drawn behind it.
+class DepthTest : public ::testing::Test {
+ protected:
+  DepthTest() { camera.addComponent<Camera>().orthographicSize = 5; }
+  SpriteRenderer& place(const char* name, Vec3 at, Vec3 scale = {1, 1, 1}) {
+    GameObject& o = world.createObject(name);
+    o.transform().localPosition = at;
+    o.transform().localScale = scale;
+    SpriteRenderer& s = o.addComponent<SpriteRenderer>();
+    s.pixelSize = {200, 100};
+    o.addComponent<TouchArea>();
+    return s;
+  }
+  std::string painted() {
+    std::vector<DepthSortedSprite> order;
+    spritesInDrawOrder(world, order);
+    std::string names;
+    for (const DepthSortedSprite& d : order) names += (names.empty() ? "" : " ") + d.sprite->gameObject().name();
+    return names;
+  }
+  std::string touchedAt(Vec3 worldPoint) {
+    const Vec3 s = worldToScreen(*mainCamera(world), worldPoint);
+    TouchArea* area = touchAreaAt(world, {s.x, s.y});
+    return area ? area->gameObject().name() : "nothing";
+  }
+  World world;
+  GameObject& camera = world.createObject("Camera");
+};
+
+TEST_F(DepthTest, FarthestIsPaintedFirstAndOfTwoLevelOnesTheLaterInTheHierarchyLast) {
+  place("Rug", {0, 0, 60});
+  place("Chair", {0, 0, 44});
+  place("Placed", {0, 0, -10.1f});
+  place("Table", {0, 0, 44});
+  place("Hidden", {0, 0, 10}).gameObject().setActive(false);
+  EXPECT_EQ(painted(), "Rug Chair Table Placed");
+  EXPECT_EQ(touchedAt({0, 0, 0}), "Placed");
+  world.findObject("Placed")->setActive(false);
+  // Level: the one painted last, on top, is the one a finger takes.
+  EXPECT_EQ(touchedAt({0, 0, 0}), "Table");
+}
+
+TEST_F(DepthTest, AMirroredScaledSpriteIsTouchedOverItsWholeDrawnArea) {
+  // 200 x 100 pixels mirrored at twice the size: 4 x 2 units around (1, 1).
+  place("Sofa", {1, 1, 40}, {-2, 2, 1});
+  place("Wall", {0, 0, 100}, {20, 20, 1});
+  EXPECT_EQ(touchedAt({-0.9f, 1, 0}), "Sofa");
+  EXPECT_EQ(touchedAt({2.9f, 1.9f, 0}), "Sofa");
+  EXPECT_EQ(touchedAt({3.1f, 1, 0}), "Wall");
+  EXPECT_EQ(touchedAt({1, -0.1f, 0}), "Wall");
+}
 
 TEST(SpriteSizesTest, BoundsFollowANewPicture) {
   MemoryResources resources;

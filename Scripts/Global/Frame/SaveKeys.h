@@ -195,7 +195,8 @@ inline std::string ForestItemRarity(int spot) { return "saveForestItemRarity" + 
 inline std::string ForestCountdown(int spot) { return "Forest" + std::to_string(spot); }
 
 // --- Crafting
-// 0 shows the "new" mark on the room's edit button: a crafted piece waits to be placed.
+// 0 or missing shows the "new" mark on the room's edit button (a piece given by crafting, the
+// store or the pot waits to be placed); opening the editor writes 1.
 inline constexpr std::string_view EditRoom_New = "saveEditRoom_New";
 // --- Town store
 // Store points: one per duplicate capsule, spent in the point store.
@@ -210,6 +211,73 @@ inline constexpr std::string_view EditHome_New = "saveEditHome_New";
 inline std::string RoomSkin(int id) { return "saveRoomSkin" + std::to_string(id); }
 inline std::string RoomSkinCount(int id) { return "saveRoomSkinCount" + std::to_string(id); }
 inline std::string RoomSkinCount_WorkShop(int id) { return "saveRoomSkinCount_WorkShop" + std::to_string(id); }
+// --- Room
+// Where a furniture piece (by its `Furniture` image) stands in the witch's room, and its facing:
+// 1 as drawn, -1 mirrored; any non-zero facing means the piece is in the room, 0 or missing that
+// it waits in the editor's list. Withdrawing it deletes only the facing.
+inline std::string FurniturePositionX(std::string_view image) { return "saveFurniturePositionX" + std::string(image); }
+inline std::string FurniturePositionY(std::string_view image) { return "saveFurniturePositionY" + std::string(image); }
+inline std::string FurniturePositionZ(std::string_view image) { return "saveFurniturePositionZ" + std::string(image); }
+inline std::string FurnitureScaleX(std::string_view image) { return "saveFurnitureScaleX" + std::string(image); }
+// 1 once the piece was placed at least once; until then its list button shows the new mark.
+inline std::string Furniture_New(std::string_view image) { return "saveFurniture_New" + std::string(image); }
+// 1 once the category tab was seen; 0 or missing shows its new mark.
+inline std::string FurnitureCategory_New(std::string_view kind) {
+  return "saveFurnitureCategory_New" + std::string(kind);
+}
+// --- Owl and alchemy
+// The witch pot's step: 0 idle, 1 brewing (on the countdown "WitchPot"), 2 finished and waiting
+// to be taken.
+inline constexpr std::string_view WitchPotActive = "saveWitchPotActive";
+// The piece in the pot, as it was when the brew started: its `Furniture` id, icon name, name in
+// the language of that moment, and its cat animation ("none" for none).
+inline constexpr std::string_view MakingFurnitureId = "saveMakingFurnitureId";
+inline constexpr std::string_view MakingFurnitureIcon = "saveMakingFurnitureIcon";
+inline constexpr std::string_view MakingFurnitureName = "saveMakingFurnitureName";
+inline constexpr std::string_view MakingCatAnimation = "saveMakingCatAnimation";
+// --- Books and options
+// 1 once the cash of that `Collection` set was paid: a set pays once, for ever.
+inline std::string GetCollectionReward(int setId) { return "saveGetCollectionReward" + std::to_string(setId); }
+// The developer panel's cheats reach the home's level and the pub room's welcome gifts directly
+// (the skin and store-point keys are the town store's, above).
+inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+// 1 once the welcome gift of that friend's room was paid.
+inline std::string NpcWelcomeGift(std::string_view npc) { return "saveNpcWelcomeGift" + std::string(npc); }
+// --- Neighbours
+// A friend's friendship, by the friend's `NpcList` key: the level last acknowledged (its
+// level-up window confirmed and paid), the total of toys given, and the points within the level
+// for the book's gauge.
+inline std::string NpcLevel(std::string_view npc) { return "saveNpcLevel" + std::string(npc); }
+inline std::string NpcExpTotal(std::string_view npc) { return "saveNpcExpTotal" + std::string(npc); }
+inline std::string NpcExp(std::string_view npc) { return "saveNpcExp" + std::string(npc); }
+// 1 once the room's top-level cash gift was paid (the welcome gift's key is with the books', above).
+inline std::string NpcMaxLevelGift(std::string_view npc) { return "saveNpcMaxLevelGift" + std::string(npc); }
+// 1: newly met in the pub room, the book's mark lights; 2: seen in the book.
+inline std::string NpcNew(std::string_view npc) { return "saveNpcNew" + std::string(npc); }
+// 1 once the friendship map's top-level gift was opened, and once the friendship is complete.
+inline std::string Friendship_New(std::string_view npc) { return "saveFriendship_New" + std::string(npc); }
+inline std::string FriendshipClear(std::string_view npc) { return "saveFriendshipClear" + std::string(npc); }
+// 1 once reward stop `stop` (level stop + 1) of the friend's map was collected.
+inline std::string NpcReward_Level(std::string_view npc, int stop) {
+  return "saveNpcReward_Level" + std::string(npc) + std::to_string(stop);
+}
+// The pub room: 1 when visitor spot `spot` is seated this gift period; 1 once the friend's gift
+// of this period was taken. The period itself is the countdown `PubGift`.
+inline std::string NpcSpot(int spot) { return "saveNpcSpot" + std::to_string(spot); }
+inline std::string NpcPubGift(std::string_view npc) { return "saveNpcPubGift" + std::string(npc); }
+inline constexpr std::string_view PubGiftCountdown = "PubGift";
+inline constexpr std::string_view NpcDialogueLynx = "saveNpcDialogueLynx";
+// --- Ads and missions
+// Mission row p of the `DailyMissions` table: offered (set at a daily reset while its open flag
+// is set, never cleared) and collected today.
+inline std::string DailyMissionActiveSlot(int p) { return "saveDailyMissionActiveSlot" + std::to_string(p); }
+inline std::string DailyMissionGetReward(int p) { return "saveDailyMissionGetReward" + std::to_string(p); }
+// How many missions today's reset offered.
+inline constexpr std::string_view DailyMissionCount_Max = "saveDailyMissionCount_Max";
+// 1 once today's completion reward (the potions) was taken: counting stops until the next reset.
+inline constexpr std::string_view DailyMissionGetReward_Complete = "saveDailyMissionGetReward_Complete";
+// 1 lights the missions button's ready mark (the other way round from the "_New" seen marks).
+inline constexpr std::string_view DailyMission_New = "saveDailyMission_New";
 
 // --- Cats and home
 // Where a cat animation (by its `CatAnimation` image) stands in the room, and its facing: 1 or
@@ -222,8 +290,7 @@ inline std::string CatScaleX(std::string_view animation) { return "saveCatScaleX
 inline std::string CatAnimation_New(std::string_view animation) {
   return "saveCatAnimation_New" + std::string(animation);
 }
-// The home's level, 0 to 7: each enlargement adds one.
-inline constexpr std::string_view MyHomeLevel = "saveMyHomeLevel";
+// The home's level, 0 to 7 ("saveMyHomeLevel", above): each enlargement adds one.
 // The image of the room skin on home spot i (the `HomeSpot` row's index).
 inline std::string HomeSpot(int spot) { return "saveHomeSpot" + std::to_string(spot); }
 // The room skin keys and "saveEditHome_New" (opening the home editor writes 1) are the town

@@ -1,5 +1,7 @@
 #include "Scripts/Global/Progress/RewardManager.h"
 
+#include <utility>
+
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
@@ -12,6 +14,7 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Mine/MineManager.h"
+#include "Scripts/WitchRoom/EditRoomManager.h"
 #include "engine/core/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
@@ -22,6 +25,8 @@ constexpr const char* kNoAnimation = "none";
 constexpr const char* kCoinIcon = "Icon/icon_Coin01";
 constexpr const char* kCashIcon = "Icon/icon_Cash03";
 constexpr const char* kToyIcon = "Icon/icon_Toy";
+constexpr const char* kFurnitureCategory = "Furniture";
+constexpr const char* kHomeScene = "WitchRoom";
 
 }  // namespace
 
@@ -45,6 +50,7 @@ void RewardManager::start() {
 
 void RewardManager::OpenMoneyReward(const std::string& money, int cost) {
   boolBtnPlace = false;
+  placeFurniture_.clear();
   const bool coin = money == "Coin";
   Fill(coin ? kCoinIcon : kCashIcon, NumberFormat::N0(cost) + " " + systemText(coin ? kCoinNameText : kCashNameText),
        strRewardMoney_Message);
@@ -54,24 +60,28 @@ void RewardManager::OpenMoneyReward(const std::string& money, int cost) {
 void RewardManager::OpenItemReward(const std::string& category, const std::string& icon, const std::string& name,
                                    bool btnPlace) {
   boolBtnPlace = btnPlace;
+  placeFurniture_ = btnPlace && category == kFurnitureCategory ? icon : std::string();
   Fill("Icon/" + category + "/I_" + icon, name, strRewardItem_Message);
   OpenReward(false, Sound::Cat);
 }
 
 void RewardManager::OpenGiftReward(const std::string& icon, const std::string& name) {
   boolBtnPlace = false;
+  placeFurniture_.clear();
   Fill("Icon/Inventory/I_" + icon, name, systemText(kGiftMessageText));
   OpenReward(false, Sound::Cat);
 }
 
 void RewardManager::OpenHomeGiftReward(int cost) {
   boolBtnPlace = false;
+  placeFurniture_.clear();
   Fill(kCashIcon, NumberFormat::N0(cost) + " " + systemText(kCashNameText), systemText(kGiftMessageText));
   OpenReward(true, Sound::Success);
 }
 
 void RewardManager::OpenToyReward(int cost) {
   boolBtnPlace = false;
+  placeFurniture_.clear();
   Fill(kToyIcon, systemText(kToyNameText) + " x" + NumberFormat::N0(cost), strRewardMoney_Message);
   OpenReward(false, Sound::Cat);
 }
@@ -132,6 +142,8 @@ void RewardManager::ShowCatAnimation(const std::string& icon, const std::string&
   if (!icon.empty() && imageIcon) imageIcon->sprite = icon;
   if (!name.empty()) setText(textRewardName, name);
   setText(textRewardMessage, strRewardAnimation_Message);
+  // Placing the cat comes with the cat editor; until then the place button only closes.
+  placeFurniture_.clear();
   setActive(btnConfirm_Place, true);
   if (panelReward && !panelReward->activeSelf()) gateBefore_ = UITouch::boolUIOn;
   setActive(panelReward, true);
@@ -155,6 +167,18 @@ void RewardManager::CloseReward() {
   }
 }
 
+void RewardManager::Btn_PlaceInRoom() {
+  const std::string piece = std::exchange(placeFurniture_, {});
+  CloseReward();
+  if (piece.empty()) return;
+  if (auto* editor = EditRoomManager::instance.get()) {
+    editor->PlaceFurniture(piece);
+    return;
+  }
+  EditRoomManager::strPlaceFromReward = piece;
+  if (auto* scenes = MySceneManager::instance.get()) scenes->LoadScene(kHomeScene);
+}
+
 ENGINE_CLASS(RewardManager) {
   c.field("panelReward", &RewardManager::panelReward);
   c.field("imageIcon", &RewardManager::imageIcon);
@@ -165,6 +189,7 @@ ENGINE_CLASS(RewardManager) {
   c.field("textConfirm", &RewardManager::textConfirm);
   c.field("textConfirm_Place", &RewardManager::textConfirm_Place);
   c.handler("CloseReward", &RewardManager::CloseReward);
+  c.handler("Btn_PlaceInRoom", &RewardManager::Btn_PlaceInRoom);
   c.staticValue("boolStoreMode", &RewardManager::boolStoreMode);
   c.staticValue("boolBtnPlace", &RewardManager::boolBtnPlace);
   c.staticValue("boolMine", &RewardManager::boolMine);

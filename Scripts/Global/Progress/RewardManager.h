@@ -66,6 +66,10 @@ class RewardManager : public engine::Behaviour {
   // Records the animation as owned and shows it.
   void OpenCatAnimationReward(const std::string& animation);
   void CloseReward();
+  // The place button: closes the window as its confirm button does and puts the furniture piece
+  // it showed into the witch's room, opening the room editor there (going home first when the
+  // window was shown in another place).
+  void Btn_PlaceInRoom();
 
   // Writes what owning the animation means: its flag, its collected mark and the cat-edit badges.
   // Returns the icon and the character's name for its window. Public for a grant that must be
@@ -78,6 +82,8 @@ class RewardManager : public engine::Behaviour {
   void OpenReward(bool raiseMoney, Sound sound);
   void ShowCatAnimation(const std::string& icon, const std::string& name);
 
+  // The image of the furniture piece the window shows with its place button; empty otherwise.
+  std::string placeFurniture_;
   // The input gate as the window found it: a window under this one (the achievements) keeps it.
   bool gateBefore_ = false;
 };

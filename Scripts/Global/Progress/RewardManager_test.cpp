@@ -13,6 +13,8 @@
 #include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
+#include "Scripts/WitchRoom/EditRoomManager.h"
+#include "Scripts/WitchRoom/FurnitureManager.h"
 #include "tests/support/MainScreenTestWorld.h"
 
 namespace {
@@ -152,6 +154,45 @@ TEST_F(RewardTest, AnAnimationSurvivesARelaunchWhileThePiecesWindowShows) {
   EXPECT_EQ(RewardManager::strCatAnimation, "none");
   EXPECT_EQ(game.store.getInt(savekey::CatAnimation(kAnimation)), 1);
   EXPECT_EQ(game.store.getInt(savekey::MyCollection(kAnimationId)), 1);
+}
+
+// The place button puts the piece it shows into the witch's room: from another place by going home
+// first, at home at once. Either way the room editor is open with the piece at the view's centre,
+// in front of what was placed before, selected, and the list closed so it can be carried.
+TEST_F(RewardTest, ThePlaceButtonPutsTheShownPieceIntoTheRoom) {
+  const auto placedAt = [this](const char* image) {
+    return game.object(std::string("Room/Furniture/") + image).position();
+  };
+  game.store.setInt(savekey::MyCollection(200004), 1);
+  game.store.setInt(savekey::MyCollection(200005), 1);
+  reward().OpenItemReward("Furniture", "WI_004", "Bubbling Cauldron", true);
+  ASSERT_TRUE(game.tap(kPlace));
+  EXPECT_FALSE(game.shown(kPanel));
+  game.run(1.0);
+  ASSERT_EQ(game.world->activeSceneName(), "WitchRoom");
+  EXPECT_TRUE(game.shown("Room/Furniture/WI_004"));
+  EXPECT_NEAR(placedAt("WI_004").x, 1.73f, 1e-4f);
+  EXPECT_NEAR(placedAt("WI_004").z, 5.4f - 10.1f, 1e-4f);
+  EXPECT_EQ(game.store.getFloat(savekey::FurnitureScaleX("WI_004")), 1.0f);
+  EXPECT_TRUE(game.shown("Canvas/EditRoom"));
+  EXPECT_FALSE(game.shown("Canvas/EditRoom/ImageInventory"));
+  EXPECT_TRUE(FurnitureManager::boolDelete);
+  EXPECT_EQ(FurnitureManager::furnitureImage, "WI_004");
+  EXPECT_EQ(EditRoomManager::strPlaceFromReward, "");
+
+  reward().OpenItemReward("Furniture", "WI_005", "Pumpkin Lantern", true);
+  ASSERT_TRUE(game.tap(kPlace));
+  EXPECT_FALSE(game.shown(kPanel));
+  EXPECT_TRUE(game.shown("Room/Furniture/WI_005"));
+  EXPECT_NEAR(placedAt("WI_005").z, 5.4f - 10.2f, 1e-4f);
+  EXPECT_EQ(FurnitureManager::furnitureImage, "WI_005");
+
+  // A window that showed no piece places nothing: its place button only closes it.
+  reward().OpenItemReward("Furniture", "WI_005", "Pumpkin Lantern", false);
+  reward().OpenCatAnimationReward(kAnimation);
+  ASSERT_TRUE(game.tap(kPlace));
+  EXPECT_FALSE(game.shown(kPanel));
+  EXPECT_EQ(FurnitureManager::furnitureImage, "WI_005");
 }
 
 TEST_F(RewardTest, ClosingACoinRewardOpensTheLevelUpItIsOwed) {
