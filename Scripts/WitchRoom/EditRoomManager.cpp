@@ -10,6 +10,7 @@
 #include "Scripts/Global/Presentation/TutorialManager.h"
 #include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/WitchRoom/BtnFurniture.h"
+#include "Scripts/WitchRoom/CatManager.h"
 #include "Scripts/WitchRoom/FurnitureManager.h"
 #include "Scripts/WitchRoom/MoveFurniture.h"
 #include "engine/core/Registry.h"
@@ -99,7 +100,8 @@ void EditRoomManager::OpenEditRoom() {
   SetCategory_New();
   showTutorial(kEditorHint);
   if (auto* room = FurnitureManager::instance.get()) room->HideIconSelectedFurniture();
-  // The cats join the editing here once the cat editor is in: CatManager.Btn_CatGroup_Show().
+  // Cats hidden from the room come back while it is furnished, so nothing is put where one sleeps.
+  if (auto* cats = CatManager::instance.get()) cats->Btn_CatGroup_Show();
 }
 
 void EditRoomManager::CloseEditRoom() {

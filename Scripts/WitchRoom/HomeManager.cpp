@@ -9,7 +9,6 @@
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
-#include "Scripts/Global/Progress/MyLevelManager.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/WitchRoom/EditRoomManager.h"
@@ -88,7 +87,7 @@ void HomeManager::awake() {
 }
 
 void HomeManager::start() {
-  if (auto* level = MyLevelManager::instance.get()) level->UIMenu_Close();
+  // The main menu stays: here it is the room's only way to the map, the bag and the other places.
   setActive(panelHomeExpand, false);
   setActive(uiEditHome, false);
   setActive(uiSelectRoomSkin, false);
