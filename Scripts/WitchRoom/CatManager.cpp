@@ -131,7 +131,8 @@ void CatManager::HideTabsWithoutCats() {
   for (std::size_t t = 0; t < btnList_Tab.size() && t < strList_TabCategory.size(); ++t) {
     bool owns = false;
     for (std::size_t i = 0; i < strList_Who.size(); ++i) {
-      if (strList_Who[i] == strList_TabCategory[t] && store().getInt(savekey::CatAnimation(strList_CatAnimation[i])) > 0) {
+      if (strList_Who[i] == strList_TabCategory[t] &&
+          store().getInt(savekey::CatAnimation(strList_CatAnimation[i])) > 0) {
         owns = true;
       }
     }

@@ -162,8 +162,8 @@ std::vector<Target> reachableTargets(engine::World& w) {
 
 // Buttons that put a window away: what a player taps to get back to the place itself.
 // The home editor's check ends dressing a spot (its handler list ends with a space).
-constexpr std::string_view kCloserWords[] = {"Close",     "StartGame", "NextDialogue", "LevelUpConfirm",
-                                             "GetReward", "HomeManager.Btn_Confirm "};
+constexpr std::string_view kCloserWords[] = {"Close",          "StartGame", "NextDialogue",
+                                             "LevelUpConfirm", "GetReward", "HomeManager.Btn_Confirm "};
 
 bool closes(const Target& t) {
   return std::any_of(std::begin(kCloserWords), std::end(kCloserWords),
