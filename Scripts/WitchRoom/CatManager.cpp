@@ -50,6 +50,7 @@ void CatManager::awake() {
   DataCatAnimation();
   if (store().getInt(savekey::Default) == 0) SetDefaultCat();
   ShowCats();
+  SetCatTouch(false);
 }
 
 void CatManager::start() {
@@ -140,8 +141,23 @@ void CatManager::HideTabsWithoutCats() {
   }
 }
 
+// Cats take touches only in their own editor: elsewhere a cat in front of a piece of furniture
+// would keep the furniture editor from picking the piece up.
+// The furniture, see-through meanwhile, gives way the other way round: a cat asleep behind a
+// bookcase can still be picked up.
+void CatManager::SetCatTouch(bool touchable) {
+  const auto setTouch = [](const std::vector<engine::Ref<engine::GameObject>>& objects, bool on) {
+    for (const auto& o : objects) {
+      if (auto* area = o ? o->getComponent<engine::TouchArea>() : nullptr) area->enabled = on;
+    }
+  };
+  setTouch(catList, touchable);
+  if (auto* room = FurnitureManager::instance.get()) setTouch(room->furnitureList, !touchable);
+}
+
 void CatManager::Btn_OpenEditCat() {
   MoveCat::boolCanMoveCat = true;
+  SetCatTouch(true);
   setActive(iconEditCat_New, false);
   store().setInt(savekey::EditCat_New, 1);
   if (auto* room = FurnitureManager::instance.get()) {
@@ -160,6 +176,7 @@ void CatManager::Btn_OpenEditCat() {
 
 void CatManager::Btn_CloseEditCat() {
   MoveCat::boolCanMoveCat = false;
+  SetCatTouch(false);
   boolDelete = false;
   if (auto* room = FurnitureManager::instance.get()) room->FurnitureColorA_Opacity();
   HideSelection();

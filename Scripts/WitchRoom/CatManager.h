@@ -110,6 +110,7 @@ class CatManager : public engine::Behaviour {
   int RowOfObject(const std::string& name) const;
   bool InRoom(std::size_t row) const;
   void SetCatColor(float alpha);
+  void SetCatTouch(bool touchable);
   void HideSelection();
 
   // Whether cats could be carried when an editor button went down: letting go gives it back.

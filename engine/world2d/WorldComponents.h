@@ -34,10 +34,12 @@ class SpriteRenderer : public Component {
 // Makes an object touchable in the world: its behaviours get onPointerDown, onPointerDrag every
 // frame while held, and onPointerUp. The area is `size` in world units around the object (scaled
 // with it), or the sprite's bounds when size is zero.
+// A switched-off area lets touches through to whatever lies behind it, as if it were not there.
 class TouchArea : public Component {
  public:
   Vec2 size;
   Vec2 offset;
+  bool enabled = true;
 };
 
 // An orthographic camera looking along +z. `orthographicSize` is half the visible height in

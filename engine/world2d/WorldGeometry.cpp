@@ -119,6 +119,7 @@ TouchArea* touchAreaAt(const World& world, Vec2 screenPoint) {
   TouchArea* front = nullptr;
   float frontZ = 0.0f;
   for (TouchArea* area : areas) {
+    if (!area->enabled) continue;
     const Rect r = touchBounds(*area);
     if (r.width <= 0.0f || r.height <= 0.0f || !r.contains({at.x, at.y})) continue;
     const float z = area->gameObject().position().z;

@@ -170,6 +170,17 @@ TEST_F(DepthTest, FarthestIsPaintedFirstAndOfTwoLevelOnesTheLaterInTheHierarchyL
   EXPECT_EQ(touchedAt({0, 0, 0}), "Table");
 }
 
+// A cat asleep in front of a chair must not keep the chair from being picked up while only the
+// furniture may move: its area, switched off, passes the touch to the chair behind.
+TEST_F(DepthTest, ASwitchedOffAreaPassesTheTouchToTheOneBehind) {
+  place("Chair", {0, 0, 44});
+  place("Cat", {0, 0, 43.5f});
+  EXPECT_EQ(touchedAt({0, 0, 0}), "Cat");
+  world.findObject("Cat")->getComponent<TouchArea>()->enabled = false;
+  EXPECT_EQ(touchedAt({0, 0, 0}), "Chair");
+  EXPECT_EQ(painted(), "Chair Cat") << "still drawn";
+}
+
 TEST_F(DepthTest, AMirroredScaledSpriteIsTouchedOverItsWholeDrawnArea) {
   // 200 x 100 pixels mirrored at twice the size: 4 x 2 units around (1, 1).
   place("Sofa", {1, 1, 40}, {-2, 2, 1});

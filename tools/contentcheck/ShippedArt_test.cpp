@@ -131,6 +131,11 @@ std::map<std::string, std::set<std::string>> sceneSprites() {
           const std::string path = it.value().get<std::string>();
           // An empty sprite is a plain tinted rectangle (a dimming overlay), not a picture.
           if (!path.empty()) out[path].insert(file);
+        } else if (it.key() == "sprites" && it.value().is_array()) {
+          // A sprite's row of pictures: each one is drawn in its turn.
+          for (const auto& picture : it.value()) {
+            if (picture.is_string()) out[picture.get<std::string>()].insert(file);
+          }
         } else {
           self(self, it.value(), file);
         }
