@@ -232,6 +232,8 @@ void HomeManager::Btn_HomeSpot() {
   indexSpot = spot;
   strTabKind = strList_HomeSpot[indexSpot];
   ShowInventory();
+  // A spot's own position under its anchor is the view chosen for dressing it, inside the limits
+  // the player can pan: a view beyond them could not be dragged back.
   if (has(textureList_RoomSkin, indexSpot)) {
     const engine::Vec3 local = textureList_RoomSkin[indexSpot]->transform().localPosition;
     MoveCamera({local.x, local.y, kDefaultCamPosition.z}, kSpotCamSize);

@@ -181,15 +181,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShippedTextModeSeen,
                              SeenCase{"TheTitleComingUp",
                                       "2\n3\nquit\n",
                                       {"  (Loading...)", "  (The title is coming up...)", "  [1] Tap to start"}},
-                             // Start, the town map (past the room's furniture), the town hall, its locked door: the
-                             // elder's first page, whole.
+                             // Start, the town map (past the room's furniture and its cat and home buttons), the town
+                             // hall, its locked door: the elder's first page, whole.
                              SeenCase{"ADialogueTypedOut",
-                                      "2\n3\n1\n13\n3\n2\nquit\n",
+                                      "2\n3\n1\n16\n3\n2\nquit\n",
                                       {"  Town Elder: Welcome, young witch! I'm the elder of this little town.",
                                        "  [1] Next"}},
                              // Start, the witch's farm, the field's magic: the witch casts, then the field is ripe.
                              SeenCase{"TheFieldsMagic",
-                                      "2\n3\n1\n11\n2\nquit\n",
+                                      "2\n3\n1\n14\n2\nquit\n",
                                       {"  [2] Using magic", "  (The witch is casting her magic...)", "  [2] Harvest"}}),
                          testsupport::ByLabel{});
 
