@@ -32,6 +32,11 @@ T at(const std::vector<T>& list, std::size_t i, T fallback) {
 void AlchemyBookManager::awake() {
   if (!instance) instance = this;
   strLanguage = SavedLanguage();
+  // An ad watched on the brew finishes it. The kept ad manager asks the live book at that moment,
+  // so an ad earned after the room was left finishes nothing that is gone.
+  AdsManager::completeMaking = [] {
+    if (auto* book = instance.get()) book->CompleteMaking();
+  };
 }
 
 void AlchemyBookManager::start() {
@@ -243,7 +248,7 @@ void AlchemyBookManager::Btn_GetFurniture() {
 }
 
 void AlchemyBookManager::Btn_OpenAds() {
-  if (auto* ads = AdsManager::instance.get()) ads->OpenPanelAds(kAdsPurpose, kAdsCountdown);
+  if (auto* ads = AdsManager::instance.get()) ads->OpenPanel_OnlyAds(kAdsPurpose, kAdsCountdown);
 }
 
 void AlchemyBookManager::GoToBackScene() {

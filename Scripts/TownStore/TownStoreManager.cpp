@@ -84,6 +84,10 @@ void TownStoreManager::fixedUpdate() {
     SetNpcDialogueBtn_Ken();
     if (auto* menu = MenuManager::instance.get()) menu->ControlMenuBtn();
     if (auto* tutorial = TutorialManager::instance.get()) tutorial->SetTutorial(kWorkShopTutorial);
+    // The menu just showed every unlocked button again, the missions' too; a day whose missions
+    // are all paid keeps that button away.
+    if (SavedFlag(savekey::DailyMissionGetReward_Complete) == 1)
+      if (auto* missions = DailyMissionsManager::instance.get()) missions->DailyMissionBtnHide();
   } else if (strNpc == kCharlotte) {
     SetNpcDialogueBtn_Charlotte();
   }

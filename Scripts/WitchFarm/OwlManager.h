@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Scripts/Global/Frame/Countdown.h"
+#include "Scripts/Global/Town/FriendsBookManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -26,8 +27,8 @@ class OwlManager : public engine::Behaviour {
  public:
   static constexpr const char* kCountdown = "Owl";
   static constexpr const char* kMagicCode = "Owl";
-  // The toy the neighbours love, the same item the toy mine gives.
-  static constexpr int kToyItemId = 100201;
+  // The toy the neighbours love: the one the friends book counts and the friends are given.
+  static constexpr int kToyItemId = FriendsBookManager::toyId;
   static constexpr int kConfirmText = 201;
   static constexpr int kReturnTitleText = 405;
   static constexpr int kFewestToys = 5;

@@ -53,10 +53,18 @@ void EditRoomManager::AddAllFurnitureToIdGrop() {
     intList_FurnitureId.push_back(rows[i]["id"].asInt());
     strList_FurnitureKind.push_back(rows[i]["kind"].asString());
     strList_FurnitureImage.push_back(rows[i]["image"].asString());
-    if (Owned(i) && i < btnList_Furniture.size() && btnList_Furniture[i] && btnList_Furniture[i]->image) {
-      btnList_Furniture[i]->image->sprite = "Icon/Furniture/I_" + strList_FurnitureImage[i];
-    }
+    if (Owned(i)) ShowOwnedButton(i, false);
   }
+}
+
+// A listed piece wears its icon. The list is dressed when the room is created, but a piece can be
+// won while the room stays open (crafted from the menu, placed from the reward window), so every
+// button takes its picture again as it is shown: an owned piece never shows as a blank tile.
+void EditRoomManager::ShowOwnedButton(std::size_t i, bool show) {
+  if (i >= btnList_Furniture.size() || i >= strList_FurnitureImage.size() || !btnList_Furniture[i]) return;
+  if (btnList_Furniture[i]->image)
+    btnList_Furniture[i]->image->sprite = "Icon/Furniture/I_" + strList_FurnitureImage[i];
+  if (show) setActive(btnList_Furniture[i], true);
 }
 
 void EditRoomManager::DataFurnitureKind() {
@@ -137,7 +145,7 @@ void EditRoomManager::Btn_TabAll() {
   setAlpha(bg_TabAll.get(), 1.0f);
   HideOrShowList(btnList_Furniture, false);
   for (std::size_t i = 0; i < btnList_Furniture.size(); ++i) {
-    if (Owned(i)) setActive(btnList_Furniture[i], true);
+    if (Owned(i)) ShowOwnedButton(i, true);
   }
 }
 
@@ -171,7 +179,7 @@ void EditRoomManager::SetTabBtnHide() {
 
 void EditRoomManager::ShowInventory() {
   for (std::size_t i = 0; i < btnList_Furniture.size() && i < strList_FurnitureKind.size(); ++i) {
-    if (strList_FurnitureKind[i] == strList_Tab[tabIndex] && Owned(i)) setActive(btnList_Furniture[i], true);
+    if (strList_FurnitureKind[i] == strList_Tab[tabIndex] && Owned(i)) ShowOwnedButton(i, true);
   }
 }
 

@@ -78,6 +78,7 @@ class EditRoomManager : public engine::Behaviour {
   void SetRectPosition();
   void HideOrShowList(const std::vector<engine::Ref<engine::Button>>& objects, bool active);
   bool Owned(std::size_t row) const;
+  void ShowOwnedButton(std::size_t row, bool show);
 
   // Whether pieces could be carried when an editor button went down: letting go gives it back.
   bool canMoveBeforePress_ = false;

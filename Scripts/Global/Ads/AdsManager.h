@@ -58,9 +58,9 @@ class AdsManager : public engine::Behaviour {
   // The open offer cannot be dismissed until it pays: the fishing tutorial gives potions and
   // makes the player spend one on the fishing offer.
   static inline bool boolDontClose = false;
-  // Finishes the witch pot's brew at once (purpose 3). The alchemy book sets it to its own
-  // `CompleteMaking` while its scene is open; with nothing set the ad still counts and starts its
-  // cool-down but finishes no brew.
+  // Finishes the witch pot's brew at once (purpose 3). The alchemy book points it at its live
+  // `CompleteMaking`; with no book live the ad still counts and starts its cool-down but finishes
+  // no brew.
   static inline std::function<void()> completeMaking;
 
   // The offer.

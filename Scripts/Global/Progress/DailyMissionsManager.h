@@ -41,8 +41,8 @@ class DailyMissionsManager : public engine::Behaviour {
   // The rows' collect and Go captions.
   static inline std::string strConfirm;
   static inline std::string strGo;
-  // Opens the friends book for a "FriendsRoom" mission's Go button. The friends book sets it
-  // while its scene holds one; without it the Go button only closes the window.
+  // Opens the friends book for a "FriendsRoom" mission's Go button. The friends book (riding with
+  // the main menu) points it at its live self; with none live the Go button only closes the window.
   static inline std::function<void()> openFriendsBook;
 
   engine::Ref<engine::GameObject> btn_DailyMission;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Scripts/Global/Craft/CraftManager.h"
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/MySceneManager.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Mine/MineManager.h"
 #include "Scripts/WitchRoom/EditRoomManager.h"
 #include "engine/core/Registry.h"
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "engine/services/Store.h"
 
@@ -172,6 +174,11 @@ void RewardManager::Btn_PlaceInRoom() {
   CloseReward();
   if (piece.empty()) return;
   if (auto* editor = EditRoomManager::instance.get()) {
+    // Crafted at home: the crafting window would stay over the editor, hiding the piece just put
+    // down, so it closes as the piece goes into the room.
+    if (auto* craft = world().findComponent<CraftManager>(true);
+        craft && craft->panelCraft && craft->panelCraft->activeSelf())
+      craft->Btn_Craft_Close();
     editor->PlaceFurniture(piece);
     return;
   }

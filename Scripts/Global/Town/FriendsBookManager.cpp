@@ -7,6 +7,7 @@
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
 #include "Scripts/Global/Presentation/MenuManager.h"
+#include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "engine/core/Registry.h"
 
@@ -30,6 +31,10 @@ bool bookButtonShown() {
 
 void FriendsBookManager::awake() {
   if (!instance) instance = this;
+  // A daily mission's Go for the friends' rooms opens this book over the place the player is in.
+  DailyMissionsManager::openFriendsBook = [] {
+    if (auto* book = instance.get()) book->Btn_OpenFriendsBook();
+  };
   strLanguage = SavedLanguage();
   DataNpc();
   SetNpcLevel();
