@@ -342,7 +342,9 @@ void CatManager::Btn_OpenCheckCatClear() {
     if (btnConfirm->image) btnConfirm->image->sprite = anything ? kConfirmActive : kConfirmInactive;
     btnConfirm->interactable = anything;
   }
-  setActive(btnCancel, anything);
+  // An empty room's request has nothing to confirm, and its cancel button is then the only way
+  // out of the window: without it the player would be shut in for good.
+  setActive(btnCancel, true);
   setActive(panelCatClear, true);
   MoveCat::boolCanMoveCat = false;
 }
