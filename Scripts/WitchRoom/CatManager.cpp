@@ -1,6 +1,7 @@
 #include "Scripts/WitchRoom/CatManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Scripts/Global/Frame/CSVReader.h"
 #include "Scripts/Global/Frame/SaveKeys.h"
@@ -61,6 +62,28 @@ void CatManager::start() {
   setText(textCancel, systemText(kCancelText));
   HideTabsWithoutCats();
   setActive(iconEditCat_New, store().getInt(savekey::EditCat_New) == 0);
+}
+
+// After every manager's first update, so the cat comes at the centre of the view the home
+// restored, not of the one the scene was built with.
+void CatManager::update() {
+  if (strPlaceFromReward.empty()) return;
+  PlaceCatAnimation(std::exchange(strPlaceFromReward, {}));
+}
+
+void CatManager::PlaceCatAnimation(const std::string& animation) {
+  const auto row = std::find(strList_CatAnimation.begin(), strList_CatAnimation.end(), animation);
+  if (row == strList_CatAnimation.end()) return;
+  const auto index = static_cast<std::size_t>(row - strList_CatAnimation.begin());
+  const auto tab = std::find(strList_TabCategory.begin(), strList_TabCategory.end(), strList_Who[index]);
+  if (tab == strList_TabCategory.end()) return;
+  Btn_OpenEditCat();
+  tabIndex = static_cast<int>(tab - strList_TabCategory.begin());
+  store().setInt(savekey::CatAnimationCategory_New(strList_TabCategory[tabIndex]), 1);
+  if (has(iconList_TabNew, tabIndex)) setActive(iconList_TabNew[tabIndex], false);
+  SetTabBtn();
+  if (!has(btnList_CatAnimation, index) || !btnList_CatAnimation[index]->interactable) return;
+  PlaceRow(static_cast<int>(index));
 }
 
 void CatManager::DataTab() {
@@ -253,8 +276,10 @@ void CatManager::SetCategory_New() {
 
 void CatManager::Btn_CatAnimation() {
   const engine::GameObject* tapped = engine::tappedElement();
-  if (!tapped) return;
-  const int row = tagIndex(*tapped);
+  if (tapped) PlaceRow(tagIndex(*tapped));
+}
+
+void CatManager::PlaceRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= strList_CatAnimation.size() ||
       static_cast<std::size_t>(tabIndex) >= strList_TabCategory.size()) {
     return;
@@ -449,5 +474,6 @@ ENGINE_CLASS(CatManager) {
   c.handler("BtnPointerUp", &CatManager::BtnPointerUp);
   c.staticValue("catImageName", &CatManager::catImageName);
   c.staticValue("boolDelete", &CatManager::boolDelete);
+  c.staticValue("strPlaceFromReward", &CatManager::strPlaceFromReward);
   c.liveInstance(&CatManager::instance);
 }

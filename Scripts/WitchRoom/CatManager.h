@@ -38,6 +38,9 @@ class CatManager : public engine::Behaviour {
   static inline std::string catImageName;
   // A cat is selected: flip and withdraw act on `catImageName`.
   static inline bool boolDelete = false;
+  // An animation whose reward window, in another place, was closed with its place button: the
+  // room places it once it is up.
+  static inline std::string strPlaceFromReward;
 
   engine::Ref<engine::GameObject> mainCam;
   engine::Ref<engine::GameObject> uiEditCat;
@@ -76,6 +79,7 @@ class CatManager : public engine::Behaviour {
 
   void awake() override;
   void start() override;
+  void update() override;
 
   void Btn_OpenEditCat();
   void Btn_CloseEditCat();
@@ -97,8 +101,12 @@ class CatManager : public engine::Behaviour {
   void BtnPointerDown();
   void BtnPointerUp();
   void SaveCatPos();
+  // Opens the cat editor on the animation's character and places it as a tap on its button
+  // would; nothing when it stands in the room already or is not a `CatAnimation` row.
+  void PlaceCatAnimation(const std::string& animation);
 
  private:
+  void PlaceRow(int row);
   void DataTab();
   void DataCatAnimation();
   void SetDefaultCat();

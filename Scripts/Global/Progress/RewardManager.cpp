@@ -15,6 +15,7 @@
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/Mine/MineManager.h"
+#include "Scripts/WitchRoom/CatManager.h"
 #include "Scripts/WitchRoom/EditRoomManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -95,6 +96,7 @@ void RewardManager::Fill(const std::string& icon, const std::string& name, const
 }
 
 void RewardManager::OpenReward(bool raiseMoney, Sound sound) {
+  placeCat_.clear();
   setActive(btnConfirm_Place, boolBtnPlace);
   if (panelReward && !panelReward->activeSelf()) gateBefore_ = UITouch::boolUIOn;
   setActive(panelReward, true);
@@ -136,7 +138,10 @@ void RewardManager::OpenCatAnimationReward(const std::string& animation) {
   std::string icon;
   std::string name;
   GrantCatAnimation(animation, icon, name);
+  // Kept before the window shows: `animation` may be the static that showing it resets.
+  std::string shown = animation;
   ShowCatAnimation(icon, name);
+  placeCat_ = std::move(shown);
 }
 
 void RewardManager::ShowCatAnimation(const std::string& icon, const std::string& name) {
@@ -144,7 +149,6 @@ void RewardManager::ShowCatAnimation(const std::string& icon, const std::string&
   if (!icon.empty() && imageIcon) imageIcon->sprite = icon;
   if (!name.empty()) setText(textRewardName, name);
   setText(textRewardMessage, strRewardAnimation_Message);
-  // Placing the cat comes with the cat editor; until then the place button only closes.
   placeFurniture_.clear();
   setActive(btnConfirm_Place, true);
   if (panelReward && !panelReward->activeSelf()) gateBefore_ = UITouch::boolUIOn;
@@ -171,14 +175,28 @@ void RewardManager::CloseReward() {
 
 void RewardManager::Btn_PlaceInRoom() {
   const std::string piece = std::exchange(placeFurniture_, {});
+  const std::string cat = std::exchange(placeCat_, {});
   CloseReward();
-  if (piece.empty()) return;
-  if (auto* editor = EditRoomManager::instance.get()) {
-    // Crafted at home: the crafting window would stay over the editor, hiding the piece just put
-    // down, so it closes as the piece goes into the room.
+  // Won at home: the crafting window would stay over the editor, hiding what was just put down,
+  // so it closes as the piece or the cat goes into the room.
+  const auto closeCrafting = [this] {
     if (auto* craft = world().findComponent<CraftManager>(true);
         craft && craft->panelCraft && craft->panelCraft->activeSelf())
       craft->Btn_Craft_Close();
+  };
+  if (!cat.empty()) {
+    if (auto* cats = CatManager::instance.get()) {
+      closeCrafting();
+      cats->PlaceCatAnimation(cat);
+      return;
+    }
+    CatManager::strPlaceFromReward = cat;
+    if (auto* scenes = MySceneManager::instance.get()) scenes->LoadScene(kHomeScene);
+    return;
+  }
+  if (piece.empty()) return;
+  if (auto* editor = EditRoomManager::instance.get()) {
+    closeCrafting();
     editor->PlaceFurniture(piece);
     return;
   }

@@ -84,6 +84,8 @@ class RewardManager : public engine::Behaviour {
 
   // The image of the furniture piece the window shows with its place button; empty otherwise.
   std::string placeFurniture_;
+  // The cat animation the window shows with its place button; empty otherwise.
+  std::string placeCat_;
   // The input gate as the window found it: a window under this one (the achievements) keeps it.
   bool gateBefore_ = false;
 };
