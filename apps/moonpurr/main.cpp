@@ -53,6 +53,8 @@ struct Options {
   // --soak: the seeds to play and how many steps each.
   std::vector<std::uint64_t> soakSeeds;
   int soakSteps = 1000;
+  // --check-layout --scene NAME: only that scene's screens.
+  std::string layoutScene;
   std::optional<std::vector<driver::SoakStep>> soakReplay;
 };
 
@@ -68,6 +70,8 @@ void printUsage(std::FILE* out) {
                "  --text              play in the terminal\n"
                "  --check-content     check everything the game reads at start: tables, scenes, settings,\n"
                "                      art manifest, pictures and fonts\n"
+               "  --check-layout      tap through every scene's windows at three screen shapes in both\n"
+               "                      languages, checking buttons and labels; --scene NAME for one scene\n"
                "  --soak SEEDS        tap at random from a new game, checking the game after every step;\n"
                "                      SEEDS is N, A-B or A,B,C; --steps N (default 1000) each; on a fault,\n"
                "                      the shortest steps that repeat it (--replay STEPS plays them again);\n"
@@ -230,6 +234,10 @@ int main(int argc, char** argv) {
       options.mode = Options::Mode::CheckContent;
     } else if (arg == "--check-layout") {
       options.mode = Options::Mode::CheckLayout;
+    } else if (arg == "--scene") {
+      const char* v = value(arg.c_str());
+      if (!v || !*v) return usageError("--scene needs a scene's name");
+      options.layoutScene = v;
     } else if (arg == "--dev") {
       options.developer = true;
     } else if (arg == "--screenshot") {
@@ -270,7 +278,7 @@ int main(int argc, char** argv) {
     case Options::Mode::CheckContent:
       return contentcheck::runContentCheck(options.resourcesDir, std::cout, app::checkFonts);
     case Options::Mode::CheckLayout:
-      return app::runLayoutCheck(options.resourcesDir, std::cout);
+      return app::runLayoutCheck(options.resourcesDir, std::cout, options.layoutScene);
     case Options::Mode::Window: {
       const int status = app::runWindow(windowOptions(options));
       if (status != app::kNoDisplay) return status;

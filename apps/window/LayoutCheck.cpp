@@ -587,24 +587,30 @@ std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, Fonts& fonts, i
   return findings;
 }
 
-int runLayoutCheck(const std::string& resourcesDir, std::ostream& out) {
+int runLayoutCheck(const std::string& resourcesDir, std::ostream& out, const std::string& scene) {
   const bool ttf = TTF_Init() == 0;
   int status = 0;
   {
-    const LayoutSweep sweep = shippedSweep(resourcesDir);
+    LayoutSweep sweep = shippedSweep(resourcesDir);
+    const bool known = std::find(sweep.scenes.begin(), sweep.scenes.end(), scene) != sweep.scenes.end();
+    if (!scene.empty()) sweep.scenes = known ? std::vector<std::string>{scene} : std::vector<std::string>{};
     const engine::FileResources resources(resourcesDir);
     Fonts fonts(&resources);
     if (!ttf || !fonts.has(Fonts::Face::Regular)) {
       out << "cannot measure labels: the text font (NanumSquareRound) is not installed\n";
       status = 1;
     } else if (sweep.scenes.empty()) {
-      out << resourcesDir << "/Scenes holds no scenes\n";
+      if (scene.empty())
+        out << resourcesDir << "/Scenes holds no scenes\n";
+      else
+        out << resourcesDir << "/Scenes holds no scene " << scene << " (Scenes/" << scene << ".json)\n";
       status = 1;
     } else {
       int screens = 0;
       const std::vector<LayoutFinding> findings = sweepLayout(sweep, fonts, &screens);
       for (const LayoutFinding& f : findings) out << describe(f) << "\n";
-      out << screens << " screens of " << sweep.scenes.size() << " scenes at " << sweep.shapes.size() << " shapes in "
+      out << screens << " screens of " << sweep.scenes.size()
+          << (sweep.scenes.size() == 1 ? " scene at " : " scenes at ") << sweep.shapes.size() << " shapes in "
           << sweep.languages.size() << " languages: " << findings.size()
           << (findings.size() == 1 ? " finding\n" : " findings\n");
       status = findings.empty() ? 0 : 1;

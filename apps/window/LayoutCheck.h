@@ -107,7 +107,8 @@ LayoutSweep shippedSweep(const std::string& resourcesDir);
 // `screens`, when given, learns how many screens were looked at.
 std::vector<LayoutFinding> sweepLayout(const LayoutSweep& sweep, Fonts& fonts, int* screens = nullptr);
 
-// `moonpurr --check-layout`: prints every finding; 0 when there is none.
-int runLayoutCheck(const std::string& resourcesDir, std::ostream& out);
+// `moonpurr --check-layout`: prints every finding; 0 when there is none. `scene`, when given, is
+// the one scene to look at (the tests run one a scene, side by side).
+int runLayoutCheck(const std::string& resourcesDir, std::ostream& out, const std::string& scene = {});
 
 }  // namespace app
