@@ -48,12 +48,13 @@ double wallSecondsToRun() {
   return s > 0.0 ? s : 2.0;
 }
 
-// A cat walking to and fro across the room, every frame.
+// A cat walking to and fro across the middle of the view, every frame.
 class Pacing : public engine::Behaviour {
  public:
+  engine::Vec3 centre;
   void update() override {
-    engine::Vec3 p = gameObject().position();
-    p.x = 2.0f * std::sin(static_cast<float>(world().time()));
+    engine::Vec3 p = centre;
+    p.x += 2.0f * std::sin(static_cast<float>(world().time()));
     gameObject().setPosition(p);
   }
 };
@@ -79,7 +80,11 @@ void runIdle(benchmark::State& state, const std::string& script, bool animate) {
   if (animate) {
     engine::GameObject& cat = runtime.world().createObject("BenchCat");
     cat.addComponent<engine::SpriteRenderer>().sprite = "UI/btn_FullScreen";
-    cat.addComponent<Pacing>();
+    // In front of the room, where the room's camera looks (the home's view is not at the origin).
+    Pacing& pacing = cat.addComponent<Pacing>();
+    if (const engine::GameObject* camera = runtime.world().findObject("Main Camera")) {
+      pacing.centre = {camera->position().x, camera->position().y, -20.0f};
+    }
   }
   engine::FileResources resources(MOONPURR_RESOURCES_DIR);
   const engine::ArtManifest manifest = engine::ArtManifest::load(resources);

@@ -127,7 +127,9 @@ int runFrames(GameWindow& window, GameRuntime& runtime, Renderer& draw, double w
         changed = true;
       });
       if (services.device().quitRequested()) break;
-      pacer.noteFrame(changed || events || input.pointerHeld(), frameTime);
+      // A flip-book's page turning on its timetable (a cat breathing) is a timed wake, not
+      // movement: the window still rests between pages.
+      pacer.noteFrame((changed && !world.changedOnSchedule()) || events || input.pointerHeld(), frameTime);
       const bool busy = !pacer.settled() || world.wantsFrames() || clipsPlaying(world);
       const engine::Ticks spent = clock.sinceTick(SDL_GetPerformanceCounter());
       sleepFor(spent + pacer.sleepAfter(spent, busy, world.untilFrameWanted()), pacer.busyFrame(), clock);

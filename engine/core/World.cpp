@@ -158,7 +158,17 @@ void World::loadSceneNow(const std::string& name) {
 
 Ticks World::untilFrameWanted() const {
   if (loadPending() || !pendingStarts_.empty()) return 0;
-  return sequences_.untilNextWake();
+  Ticks soonest = sequences_.untilNextWake();
+  for (const FrameListener* l : listeners_) {
+    const Ticks t = l->untilScheduledChange(*this);
+    if (t >= 0 && (soonest < 0 || t < soonest)) soonest = t;
+  }
+  return soonest;
+}
+
+bool World::changedOnSchedule() const {
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [](const FrameListener* l) { return l->changedOnSchedule(); });
 }
 
 float World::deltaTime() const { return static_cast<float>(secondsFromTicks(inFixedStep_ ? kFixedStep : frameDelta_)); }

@@ -42,6 +42,11 @@ class FrameListener {
   virtual ~FrameListener() = default;
   virtual void onFrameStart(World&) {}
   virtual void onFrameEnd(World&) {}
+  // A listener that changes the picture on a timetable of its own (a flip-book's next page): game
+  // time until its next change, -1 for none; and whether this frame's change was one of those, so
+  // a front-end can wake for it without taking the screen for one that keeps moving.
+  virtual Ticks untilScheduledChange(const World&) const { return -1; }
+  virtual bool changedOnSchedule() const { return false; }
 };
 
 // Turns this frame's pointer input into taps, presses and drags.
@@ -119,6 +124,8 @@ class World {
   // earliest timed wait otherwise, -1 when nothing waits. Behaviours that change what is drawn
   // in their frame updates are not seen here; the front-end compares what it drew for those.
   Ticks untilFrameWanted() const;
+  // Whether a frame listener changed the picture this frame on its own timetable.
+  bool changedOnSchedule() const;
   bool wantsFrames() const { return untilFrameWanted() == 0; }
 
   Input& input() { return input_; }

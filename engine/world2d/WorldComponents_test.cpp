@@ -87,6 +87,33 @@ TEST_F(SpriteFramesTest, StartsAgainFromTheFirstPictureWhenShownAgain) {
   EXPECT_EQ(after(0.25), "Cat_1");
 }
 
+// A resting window wakes for the next page and does not take a page turn for movement.
+TEST_F(SpriteFramesTest, TheWorldWantsAFrameAtTheNextPageAndNoSooner) {
+  after(0.1);
+  EXPECT_FALSE(world.changedOnSchedule());
+  EXPECT_NEAR(secondsFromTicks(world.untilFrameWanted()), 0.15, 0.02);
+  // Exactly the frame that turns the page says so.
+  int turns = 0;
+  for (int i = 0; i < 12; ++i) {
+    const std::string before = sprite->sprite;
+    world.frame(kFrameAt60);
+    EXPECT_EQ(world.changedOnSchedule(), sprite->sprite != before) << "frame " << i;
+    if (world.changedOnSchedule()) ++turns;
+  }
+  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(sprite->sprite, "Cat_1");
+  EXPECT_NEAR(secondsFromTicks(world.untilFrameWanted()), 0.25, 0.05);
+
+  frames->loop = false;
+  after(0.25);
+  ASSERT_EQ(sprite->sprite, "Cat_2");
+  EXPECT_EQ(world.untilFrameWanted(), -1) << "a row that stopped on its last page turns no more";
+
+  room->setActive(false);
+  after(0.0);
+  EXPECT_EQ(world.untilFrameWanted(), -1) << "a hidden row wants nothing";
+}
+
 TEST_F(SpriteFramesTest, AnEmptyRowLeavesTheSpriteAsItIs) {
   frames->frames.clear();
   sprite->sprite = "Still";
