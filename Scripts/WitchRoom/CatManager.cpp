@@ -9,6 +9,7 @@
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/CameraZoomInOut.h"
 #include "Scripts/Global/Presentation/TutorialManager.h"
 #include "Scripts/Global/Progress/DailyMissionsManager.h"
 #include "Scripts/WitchRoom/EditRoomManager.h"
@@ -292,7 +293,13 @@ void CatManager::PlaceRow(int row) {
     found = true;
     posCat = catList[j]->position();
     scaleCat = savedScale(strList_CatAnimation[j]);
-    if (mainCam) mainCam->setPosition({posCat.x, posCat.y, mainCam->position().z});
+    if (mainCam) {
+      engine::Vec3 to{posCat.x, posCat.y, mainCam->position().z};
+      // A cat carried to the view's edge may stand beyond where the view can pan: the view goes
+      // as near it as it can, so the player can still drag it afterwards.
+      if (const auto* zoom = mainCam->getComponent<CameraZoomInOut>()) to = zoom->Inside(to);
+      mainCam->setPosition(to);
+    }
   }
   if (!found) {
     const engine::Vec3 eye = mainCam ? mainCam->position() : engine::Vec3{};

@@ -9,6 +9,7 @@
 #include "Scripts/Global/Frame/StartSceneManager.h"
 #include "Scripts/Global/Frame/SystemTextManager.h"
 #include "Scripts/Global/Frame/UITouch.h"
+#include "Scripts/Global/Presentation/CameraZoomInOut.h"
 #include "Scripts/Global/Progress/MyMoneyManager.h"
 #include "Scripts/Global/Progress/NumberFormat.h"
 #include "Scripts/WitchRoom/EditRoomManager.h"
@@ -115,6 +116,7 @@ engine::Camera* HomeManager::camera() const { return mainCam ? mainCam->getCompo
 
 void HomeManager::MoveCamera(engine::Vec3 position, float size) {
   if (!mainCam) return;
+  if (const auto* zoom = mainCam->getComponent<CameraZoomInOut>()) position = zoom->Inside(position);
   mainCam->setPosition(position);
   if (auto* cam = camera()) cam->orthographicSize = size;
 }

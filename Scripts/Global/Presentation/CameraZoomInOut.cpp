@@ -37,6 +37,10 @@ bool CameraZoomInOut::outside() const {
   return at.x > xMax || at.x < xMin || at.y > yMax || at.y < yMin;
 }
 
+engine::Vec3 CameraZoomInOut::Inside(engine::Vec3 at) const {
+  return {std::clamp(at.x, xMin, std::max(xMin, xMax)), std::clamp(at.y, yMin, std::max(yMin, yMax)), at.z};
+}
+
 void CameraZoomInOut::Drag() {
   const engine::Input& in = world().input();
   if (in.pointerPressedThisFrame()) {

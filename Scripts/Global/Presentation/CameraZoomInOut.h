@@ -33,6 +33,10 @@ class CameraZoomInOut : public engine::Behaviour {
 
   // Whether the camera stands outside its rectangle, as the home scene may place it.
   bool outside() const;
+  // `at` moved into the rectangle (its depth kept). The home puts the view here when it moves the
+  // camera itself (to a cat, to a saved view): a view left outside could never be dragged again,
+  // since every drag from there would be refused.
+  engine::Vec3 Inside(engine::Vec3 at) const;
 
  private:
   void Drag();
