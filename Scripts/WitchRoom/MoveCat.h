@@ -14,9 +14,8 @@
 
 class MoveCat : public engine::Behaviour {
  public:
-  // The cat stands this far above the finger; its depth follows the finger's height: y + 38.5,
+  // Lifted above the finger as a piece is, its depth follows the finger's height: y + 38.5,
   // between normal pieces (y + 39) and hanging ones (y + 19).
-  static constexpr float kLift = 1.0f;
   static constexpr float kDepth = 39.5f;
 
   // Cats may be carried now: set by the cat editor.

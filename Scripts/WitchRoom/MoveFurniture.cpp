@@ -24,34 +24,40 @@ void MoveFurniture::onPointerDown() {
 
 void MoveFurniture::onPointerDrag() {
   if (!boolCanMoveFurniture) return;
-  const engine::Camera* camera = engine::mainCamera(world());
-  if (!camera) return;
   engine::GameObject& piece = gameObject();
-  if (const auto* sprite = piece.getComponent<engine::SpriteRenderer>()) {
+  float depth = kDepth;
+  if (piece.tag() == "Bottom") depth = kBottomDepth;
+  if (piece.tag() == "Top") depth = kTopDepth;
+  if (!CarryUnderFinger(piece, distance, depth, mousePosition, objPosition)) return;
+  FurnitureManager::furnitureImage = piece.name();
+  UITouch::boolUIOn = true;
+}
+
+bool CarryUnderFinger(engine::GameObject& held, float distance, float depth, engine::Vec3& mousePosition,
+                      engine::Vec3& objPosition) {
+  engine::World& world = held.world();
+  const engine::Camera* camera = engine::mainCamera(world);
+  if (!camera) return false;
+  if (const auto* sprite = held.getComponent<engine::SpriteRenderer>()) {
     FurnitureManager::selectedFurnitureHight = engine::spriteBounds(*sprite).height;
   }
-  const engine::Vec2 pointer = world().input().pointerPosition();
+  const engine::Vec2 pointer = world.input().pointerPosition();
   mousePosition = {pointer.x, pointer.y, distance};
   objPosition = engine::screenToWorld(*camera, mousePosition);
   const float px = objPosition.x;
   const float py = objPosition.y;
-  float depth = kDepth;
-  if (piece.tag() == "Bottom") depth = kBottomDepth;
-  if (piece.tag() == "Top") depth = kTopDepth;
-  piece.setPosition({px, py + kLift, py + depth});
+  held.setPosition({px, py + MoveFurniture::kLift, py + depth});
 
-  FurnitureManager::furnitureImage = piece.name();
   FurnitureManager::selectedFurnitureX = px;
-  FurnitureManager::selectedFurnitureY = py + kLift;
+  FurnitureManager::selectedFurnitureY = py + MoveFurniture::kLift;
   if (auto* room = FurnitureManager::instance.get()) room->ShowSelectedFurniture();
 
-  // A piece carried to the edge stops short of it, so it can always be picked up again.
-  engine::Vec3 view = engine::worldToViewport(*camera, piece.position());
-  view.x = std::clamp(view.x, kEdgeX, 1.0f - kEdgeX);
-  view.y = std::clamp(view.y, kEdgeY, 1.0f - kEdgeY);
-  piece.setPosition(engine::viewportToWorld(*camera, view));
-
-  UITouch::boolUIOn = true;
+  // Carried to the edge, it stops short of it, so it can always be picked up again.
+  engine::Vec3 view = engine::worldToViewport(*camera, held.position());
+  view.x = std::clamp(view.x, MoveFurniture::kEdgeX, 1.0f - MoveFurniture::kEdgeX);
+  view.y = std::clamp(view.y, MoveFurniture::kEdgeY, 1.0f - MoveFurniture::kEdgeY);
+  held.setPosition(engine::viewportToWorld(*camera, view));
+  return true;
 }
 
 void MoveFurniture::onPointerUp() {

@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 class MoveFurniture : public engine::Behaviour {
  public:
   // The piece stands this far above the finger; its depth follows the finger's height.
@@ -33,3 +37,10 @@ class MoveFurniture : public engine::Behaviour {
   void onPointerDrag() override;
   void onPointerUp() override;
 };
+
+// The carry a room piece and a cat share: `held` goes under the finger (taken at `distance` from
+// the camera into `mousePosition` / `objPosition`), MoveFurniture::kLift above it at the finger's
+// height plus `depth`, the room's selection icon follows, and it stops short of the view's edges.
+// False, and nothing moves, without a camera.
+bool CarryUnderFinger(engine::GameObject& held, float distance, float depth, engine::Vec3& mousePosition,
+                      engine::Vec3& objPosition);
